@@ -1,11 +1,17 @@
+#include "mainwindow.h"
+#include "startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Velmora");
-    window.showMaximized();
+    startup::registerMetaTypes();
+
+    MainWindow window;
+    startup::installLanguage(app, window);
+    startup::showMainWindow(window);
     return app.exec();
 }

@@ -1,0 +1,6 @@
+#include "updatedialog.h"
+
+UpdateDialog::UpdateDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("UpdateDialog"));
+}

@@ -1,0 +1,395 @@
+#include "communicationexecute.h"
+
+#include "alldata.h"
+#include "pendingwritequeue.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+#include <QUdpSocket>
+
+#define LINK_DIAG qDebug().noquote() << QStringLiteral("[%1] [%2]").arg(__FILE__).arg(__LINE__)
+
+namespace communication
+{
+
+namespace
+{
+
+CommunicationExecute *link = nullptr;
+
+constexpr quint16 NetworkPort = 8080;
+constexpr int PayloadOffset = 6;
+constexpr quint8 HeartbeatOpcode = 0xFA;
+const QString NoWrite = QStringLiteral("NULL");
+
+bool isUsable(const PendingWrite &write)
+{
+    return write.type != NoWrite && !write.data.isEmpty() && !write.check.isEmpty();
+}
+
+bool isHeartbeat(const QByteArray &frame)
+{
+    return frame.size() > PayloadOffset &&
+           static_cast<quint8>(frame.at(PayloadOffset)) == HeartbeatOpcode;
+}
+
+bool failsThePort(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
+           error == QSerialPort::ResourceError;
+}
+
+} // namespace
+
+CommunicationExecute::CommunicationExecute() : QObject(nullptr)
+{
+    retryTimer = new QTimer(this);
+    connect(retryTimer, &QTimer::timeout, this, &CommunicationExecute::reWrite);
+    stallTimer = new QTimer(this);
+    stallTimer->setSingleShot(true);
+    connect(stallTimer, &QTimer::timeout, this, &CommunicationExecute::flushStalledFrames);
+
+    auto *thread = new QThread();
+    moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+
+    replyHeader = QByteArray::fromHex("FD32E2");
+    requestHeader = QByteArray::fromHex("AD2156");
+}
+
+CommunicationExecute::~CommunicationExecute()
+{
+    if (link == this)
+        link = nullptr;
+}
+
+CommunicationExecute *CommunicationExecute::instance()
+{
+    if (!link)
+        link = new CommunicationExecute();
+    return link;
+}
+
+void CommunicationExecute::writeData(QByteArray check, QByteArray data, QString type)
+{
+    Q_UNUSED(check)
+    Q_UNUSED(data)
+    Q_UNUSED(type)
+}
+
+// ---- serial transport ----
+
+void CommunicationExecute::onDeviceInit(QString Port, int Rate)
+{
+    portName = Port;
+    if (serialPort) {
+        if (serialPort->isOpen())
+            serialPort->close();
+    } else {
+        serialPort = new QSerialPort(this);
+        connect(serialPort, &QSerialPort::readyRead, this, &CommunicationExecute::readData);
+        const bool connected = static_cast<bool>(connect(serialPort, &QSerialPort::errorOccurred,
+                                                         this, &CommunicationExecute::SerialError));
+        LINK_DIAG << "端口号" << Port << (connected ? "true" : "false");
+    }
+    // The full name is kept: QSerialPort would shorten "/dev/pts/3" to "pts/3".
+    serialPort->setPortName(Port);
+    dropStaleWrite();
+    portFailed = false;
+
+    if (serialPort->open(QIODevice::ReadWrite) && configurePort(Rate)) {
+        emit sigDeviceStatus(QStringLiteral("SERIAL_INIT_DONE"));
+        return;
+    }
+    if (serialPort->isOpen())
+        serialPort->close();
+    emit sigDeviceStatus(QStringLiteral("SERIAL_INIT_ERROR"));
+}
+
+bool CommunicationExecute::configurePort(int rate)
+{
+    return serialPort->setBaudRate(rate, QSerialPort::AllDirections) &&
+           serialPort->setDataBits(QSerialPort::Data8) &&
+           serialPort->setParity(QSerialPort::NoParity) &&
+           serialPort->setStopBits(QSerialPort::OneStop) &&
+           serialPort->setFlowControl(QSerialPort::NoFlowControl);
+}
+
+// A write still waiting for an answer from the previous port would otherwise
+// keep the link busy until it times out, and its time-out would drop the
+// handshake meant for the new port.
+void CommunicationExecute::dropStaleWrite()
+{
+    if (!outData.isEmpty() && outDest != portName)
+        clearOutstanding();
+    PendingWriteQueue::keepOnly(portName);
+}
+
+void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
+{
+    LINK_DIAG << "经过";
+    if (error == QSerialPort::NoError || portFailed)
+        return;
+    emit sigDeviceStatus(QStringLiteral("SERIAL_ERROR: %1").arg(static_cast<int>(error)));
+    if (failsThePort(error) && serialPort && serialPort->isOpen()) {
+        // A failed port repeats its error as fast as it can; closing it ends
+        // the flood and leaves the loss to the write time-out.
+        portFailed = true;
+        serialPort->close();
+    }
+    if (serialPort)
+        serialPort->clearError();
+}
+
+void CommunicationExecute::Close()
+{
+    if (serialPort && serialPort->isOpen())
+        serialPort->close();
+    clearWriteQueue();
+    clearOutstanding();
+}
+
+void CommunicationExecute::readData()
+{
+    QObject *from = sender();
+    if (from && from == serialPort) {
+        QByteArray bytes;
+        while (serialPort->bytesAvailable() > 0)
+            bytes += serialPort->readAll();
+        parseIncoming(bytes, portName);
+    } else if (from && from == udpSocket) {
+        readDatagrams();
+    }
+}
+
+void CommunicationExecute::writeToDestination(const QString &dest, const QByteArray &bytes)
+{
+    if (dest == portName) {
+        if (serialPort && serialPort->isOpen())
+            serialPort->write(bytes);
+        return;
+    }
+    if (udpSocket && udpSocket->isOpen()) {
+        networkPeers.insert(QHostAddress(dest).toString());
+        udpSocket->writeDatagram(bytes, QHostAddress(dest), NetworkPort);
+    }
+}
+
+QByteArray CommunicationExecute::ackFrame(quint8 seq) const
+{
+    return replyHeader + QByteArray(1, static_cast<char>(seq));
+}
+
+int CommunicationExecute::receiveBufferSize(const QString &source) const
+{
+    return rxBuffers.value(source).size();
+}
+
+// ---- incoming frames ----
+
+void CommunicationExecute::parseIncoming(const QByteArray &bytes, const QString &source)
+{
+    if (bytes.isEmpty())
+        return;
+    QByteArray &buffer = rxBuffers[source];
+    buffer.append(bytes);
+    const QVector<IncomingFrame> frames = FrameCutter::cut(buffer);
+    if (!buffer.isEmpty())
+        stallTimer->start(StallMs);
+    handleFrames(frames, source);
+}
+
+void CommunicationExecute::flushStalledFrames()
+{
+    const QStringList sources = rxBuffers.keys();
+    for (const QString &source : sources) {
+        QByteArray &buffer = rxBuffers[source];
+        if (buffer.isEmpty())
+            continue;
+        const QVector<IncomingFrame> frames = FrameCutter::flushStalled(buffer);
+        handleFrames(frames, source);
+    }
+}
+
+void CommunicationExecute::handleFrames(const QVector<IncomingFrame> &frames, const QString &source)
+{
+    for (const IncomingFrame &frame : frames) {
+        if (frame.kind == IncomingFrame::Reply) {
+            handleReply(frame, source);
+            continue;
+        }
+        if (frame.seq != 0)
+            writeToDestination(source, ackFrame(frame.seq));
+        emit ReadyRead(frame.payload, source);
+    }
+}
+
+void CommunicationExecute::handleReply(const IncomingFrame &frame, const QString &source)
+{
+    const bool answersOutstanding =
+        !outCheck.isEmpty() && frame.prefix == outCheck && source == outDest;
+    if (frame.pureAck) {
+        if (answersOutstanding) {
+            LINK_DIAG << "timer_Write经过1";
+            completeOutstandingWrite();
+        }
+        return;
+    }
+    LINK_DIAG << "timer_Write经过2";
+    emit ReadyRead(frame.payload, source);
+    if (answersOutstanding)
+        completeOutstandingWrite();
+}
+
+// ---- write sender ----
+
+PendingWrite CommunicationExecute::takeNextWrite()
+{
+    return PendingWriteQueue::takeFirst();
+}
+
+void CommunicationExecute::clearWriteQueue()
+{
+    PendingWriteQueue::clear();
+}
+
+void CommunicationExecute::makeOutstanding(const PendingWrite &write)
+{
+    outDest = write.type;
+    outCheck = write.check;
+    outData = write.data;
+    retryCount = 0;
+}
+
+void CommunicationExecute::clearOutstanding()
+{
+    outCheck.clear();
+    outData.clear();
+    retryCount = 0;
+    retryTimer->stop();
+}
+
+void CommunicationExecute::sendAndArm(const QString &destination, const QByteArray &frame)
+{
+    writeToDestination(destination, frame);
+    retryTimer->start(ResendIntervalMs);
+}
+
+void CommunicationExecute::completeOutstandingWrite()
+{
+    clearOutstanding();
+    for (PendingWrite next = takeNextWrite(); next.type != NoWrite; next = takeNextWrite()) {
+        if (isUsable(next)) {
+            makeOutstanding(next);
+            sendAndArm(outDest, outData);
+            return;
+        }
+    }
+}
+
+void CommunicationExecute::onUpdateWrite()
+{
+    if (!serialPort && !udpSocket)
+        return;
+    if (!outData.isEmpty())
+        return;
+    PendingWrite next = takeNextWrite();
+    while (next.type != NoWrite && !isUsable(next))
+        next = takeNextWrite();
+    if (next.type == NoWrite)
+        return;
+    makeOutstanding(next);
+    if (!isHeartbeat(outData))
+        qDebug().noquote() << "发送数据" << AllData::maskedHex(outData);
+    sendAndArm(outDest, outData);
+}
+
+void CommunicationExecute::reWrite()
+{
+    qDebug().noquote() << "CommunicationExecute::reWrite()" << retryCount << outDest
+                       << AllData::maskedHex(outData);
+    if (outData.isEmpty()) {
+        retryTimer->stop();
+        return;
+    }
+    ++retryCount;
+    if (retryCount <= MaxResends) {
+        sendAndArm(outDest, outData);
+        return;
+    }
+    LINK_DIAG << "经过:超时";
+    emit sigWriteTimeout(outDest, outData);
+    clearWriteQueue();
+    completeOutstandingWrite();
+}
+
+// ---- network path ----
+
+void CommunicationExecute::onDeviceInit()
+{
+    if (udpSocket)
+        return;
+    udpSocket = new QUdpSocket(this);
+    connect(udpSocket, &QUdpSocket::readyRead, this, &CommunicationExecute::readData);
+    emit sigDeviceStatus(QStringLiteral("SOCKET_INIT_DONE"));
+}
+
+void CommunicationExecute::onAadNetworkGroup(QString GroupIp, QString ip)
+{
+    QStringList &members = networkGroups[GroupIp];
+    if (!members.contains(ip))
+        members.append(ip);
+}
+
+QStringList CommunicationExecute::groupMembers(const QString &group) const
+{
+    return networkGroups.value(group);
+}
+
+QString CommunicationExecute::currentPortName() const
+{
+    return portName;
+}
+
+bool CommunicationExecute::acceptsDatagramFrom(const QString &address) const
+{
+    const QHostAddress from(address);
+    auto matches = [&from](const QString &known) {
+        return from.isEqual(QHostAddress(known), QHostAddress::TolerantConversion);
+    };
+    for (const QString &peer : networkPeers) {
+        if (matches(peer))
+            return true;
+    }
+    for (const QStringList &members : networkGroups) {
+        for (const QString &member : members) {
+            if (matches(member))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CommunicationExecute::readDatagrams()
+{
+    while (udpSocket->hasPendingDatagrams()) {
+        QByteArray datagram(static_cast<int>(qMax<qint64>(0, udpSocket->pendingDatagramSize())),
+                            '\0');
+        QHostAddress from;
+        const qint64 got = udpSocket->readDatagram(datagram.data(), datagram.size(), &from);
+        if (got < 0)
+            break;
+        datagram.truncate(static_cast<int>(got));
+        bool isV4 = false;
+        const quint32 v4 = from.toIPv4Address(&isV4);
+        if (isV4)
+            from = QHostAddress(v4);
+        // Only the device the link talks to may feed the parser.
+        const QString source = from.toString();
+        if (acceptsDatagramFrom(source))
+            parseIncoming(datagram, source);
+    }
+}
+
+} // namespace communication

@@ -1,0 +1,109 @@
+#ifndef COMMUNICATIONEXECUTE_H
+#define COMMUNICATIONEXECUTE_H
+
+#include "framecutter.h"
+#include "pendingwrite.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+class QUdpSocket;
+
+namespace communication
+{
+
+// The one link to the processor. Lives in a thread of its own with its serial
+// port and resend timer; everything reaches it through queued signals.
+class CommunicationExecute : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CommunicationExecute *instance();
+    ~CommunicationExecute() override;
+
+    static constexpr int ResendIntervalMs = 800;
+    static constexpr int MaxResends = 5;
+    // Quiet time after which an unfinished incoming frame is given up.
+    static constexpr int StallMs = 500;
+
+    // Link thread only.
+    void writeToDestination(const QString &dest, const QByteArray &bytes);
+    QByteArray ackFrame(quint8 seq) const;
+    void parseIncoming(const QByteArray &bytes, const QString &source);
+    void sendAndArm(const QString &destination, const QByteArray &frame);
+    PendingWrite takeNextWrite();
+    static void clearWriteQueue();
+    QStringList groupMembers(const QString &group) const;
+    QString currentPortName() const;
+    // Bytes of source held back as an unfinished frame.
+    int receiveBufferSize(const QString &source) const;
+
+signals:
+    void ReadyRead(QByteArray, QString);
+    void sigCheck(QByteArray);
+    void CommunicationCheckout(int);
+    void sigDeviceStatus(QString);
+    void sigWriteTimeout(QString, QByteArray);
+    void InitStatus(int);
+    void addToIpList(QHostAddress);
+    void tip();
+    void closeNetFind();
+    void deleteAddress(QList<QHostAddress> address);
+
+public slots:
+    void onUpdateWrite();
+    void writeData(QByteArray check, QByteArray data, QString type);
+    void Close();
+    void readData();
+    void reWrite();
+    void SerialError(QSerialPort::SerialPortError error);
+    void onDeviceInit();
+    void onDeviceInit(QString Port, int Rate);
+    void onAadNetworkGroup(QString GroupIp, QString ip);
+
+private:
+    CommunicationExecute();
+
+    bool configurePort(int rate);
+    void dropStaleWrite();
+    void completeOutstandingWrite();
+    void makeOutstanding(const PendingWrite &write);
+    void clearOutstanding();
+    void handleFrames(const QVector<IncomingFrame> &frames, const QString &source);
+    void handleReply(const IncomingFrame &frame, const QString &source);
+    void flushStalledFrames();
+    void readDatagrams();
+    bool acceptsDatagramFrom(const QString &address) const;
+
+    QHash<QString, QStringList> networkGroups;
+    QByteArray outCheck;
+    QByteArray outData;
+    QString outDest;
+    int retryCount = 0;
+    QSerialPort *serialPort = nullptr;
+    QUdpSocket *udpSocket = nullptr;
+    QTimer *retryTimer = nullptr;
+    QByteArray requestHeader;
+    QByteArray replyHeader;
+    QHash<QString, QByteArray> rxBuffers;
+    QString portName;
+
+    QTimer *stallTimer = nullptr;
+    // A failing port reports in a tight loop; one report per opening is enough.
+    bool portFailed = false;
+    // Network peers this link has written to: the only ones it listens to.
+    QSet<QString> networkPeers;
+};
+
+} // namespace communication
+
+#endif // COMMUNICATIONEXECUTE_H

@@ -1,0 +1,174 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "comdata.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QTranslator;
+
+class ChangePassWordView;
+class CopyParamView;
+class DAbout;
+class FunctionView;
+class LinkSettingView;
+class ModeSettingView;
+class QProgressIndicator;
+class SettingView;
+class UserPassWordView;
+
+// The program's window and central controller: menus, the work area in a
+// fixed centred sub-window, the dialog sub-windows, connecting to a processor,
+// reply dispatch and link supervision.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using PortLister = std::function<QStringList()>;
+
+    MainWindow();
+
+    void sendCommand(int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
+    void sendCommandTo(const QString &port, int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
+    void showOverlay(const QString &text);
+    void setTranslator(QTranslator *translator);
+    void connectFirstPort();
+    void resetLink();
+    void refreshLockState();
+    void initChannelData();
+    void retranslate();
+    void applyLanguage(int num);
+
+    static void clearLinks();
+
+    // Where the connect action takes its candidate ports from; by default the
+    // serial ports the system lists.
+    void setPortLister(PortLister lister);
+
+signals:
+    void sigDisposeData(QString device, ComData &command);
+    void sigUpdateWrite();
+    void Init(QString port, int Rate);
+    void Init();
+    void commclose();
+    void sigconnctState();
+    void sigDisconnctState();
+    void sigUpdateLevel();
+
+public slots:
+    void onChannelUpdate();
+    void onCopyCHValue(int Ch, int num);
+    void onLoadSaveMode(int num, int Ch);
+
+protected slots:
+    void CommInitStatus(QString status);
+    void CommunicationDetection();
+    void CommunicationData(QByteArray buf, QString string);
+    void onWriteTimeout(QString type, QByteArray data);
+    void SendHeartBeatData();
+
+private slots:
+    void onToolButtonClicked(int num);
+    void onActoin_Locktriggered();
+    void onAction_CloseTriggered();
+    void onAction_OnlineTriggered();
+    void onAction_BreakTriggered();
+    void onDisposeData(ComData &CData);
+    void onLanguageAction(int num);
+    void onAction_update();
+    void onAction_UserTriggered();
+    void onAction_PassWordTriggered();
+    void onAction_LockedTriggered();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildOverlay();
+    void buildMenus();
+    void buildSubWindows();
+    void makeConnections();
+    void openDialog(QMdiSubWindow *sub, QWidget *view, const QSize &size);
+    QMdiSubWindow *dialogSubWindow(const QObject *view) const;
+    void openAboutBox();
+
+    void takeNextCandidate();
+    void giveUpConnecting();
+    void handleHandshakeAnswer(const QByteArray &buf, const QString &port);
+    void handleBusyReport(const QByteArray &buf);
+    void handleLevelReport(const QByteArray &buf);
+    void handleParameterImage(QByteArray &buf);
+    void zeroLevels();
+    void showProductTitle();
+    void inform(const QString &title, const QString &text);
+
+    QMdiArea *mdiArea = nullptr;
+    QTranslator *translator = nullptr;
+    QTimer *heartbeatTimer = nullptr;
+    QProgressIndicator *spinner = nullptr;
+    QTimer *detectTimer = nullptr;
+    QMenu *newDeviceMenu = nullptr;
+    QMenu *importDeviceMenu = nullptr;
+    QMenu *seriesMenu1 = nullptr;
+    QMenu *seriesMenu2 = nullptr;
+    QMenu *languageMenu = nullptr;
+    QMenu *userMenu = nullptr;
+    QAction *updateAction = nullptr;
+    QAction *modelActions1[4] = {};
+    QAction *modelActions2[4] = {};
+    QAction *disconnectAction = nullptr;
+    QAction *connectAction = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *chineseAction = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *changePassAction = nullptr;
+    QAction *passWordAction = nullptr;
+    QAction *lockAction = nullptr;
+    FunctionView *functionView = nullptr;
+    QMdiSubWindow *saveModeSub = nullptr;
+    QMdiSubWindow *linkSub = nullptr;
+    QMdiSubWindow *copySub = nullptr;
+    QMdiSubWindow *settingSub = nullptr;
+    QMdiSubWindow *aboutSub = nullptr;
+    QMdiSubWindow *recallModeSub = nullptr;
+    QMdiSubWindow *passWordSub = nullptr;
+    QMdiSubWindow *changePassSub = nullptr;
+    ChangePassWordView *changePassView = nullptr;
+    ModeSettingView *saveModeView = nullptr;
+    ModeSettingView *recallModeView = nullptr;
+    LinkSettingView *linkView = nullptr;
+    CopyParamView *copyView = nullptr;
+    SettingView *settingView = nullptr;
+    UserPassWordView *passWordView = nullptr;
+    DAbout *aboutBox = nullptr;
+    QLabel *overlay = nullptr;
+    QStringList candidatePorts;
+    QString portUnderTest;
+    QMdiSubWindow *workSub = nullptr;
+    bool showUpdateBox = false;
+
+    // True from the connect action until a handshake answer is accepted or
+    // connecting ends; status reports and time-outs outside it are stale.
+    bool probing = false;
+    // Opens asked of the link whose result has not come back yet; a result
+    // that is not the latest one's belongs to a port already passed over.
+    int pendingOpens = 0;
+    PortLister portLister;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,63 @@
+#include "startup.h"
+
+#include "alldata.h"
+#include "comdata.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace startup
+{
+
+QString settingsFile()
+{
+    return QStringLiteral("./translations/user.ini");
+}
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<ComData>("ComData");
+    qRegisterMetaType<ComData>("ComData&");
+}
+
+int readLanguage()
+{
+    QString value;
+    AllData::readConfig(settingsFile(), QStringLiteral("language"), value);
+    if (value.isNull())
+        return 1;
+    return value.toInt(); // not a number reads as 0, Chinese
+}
+
+QString catalogueFor(int language)
+{
+    switch (language) {
+    case 1:
+        return QStringLiteral(":/img/image/ch.qm");
+    case 0:
+        return QStringLiteral(":/img/image/en.qm");
+    default:
+        return QString();
+    }
+}
+
+QTranslator *installLanguage(QApplication &app, MainWindow &window)
+{
+    AllData::language = readLanguage();
+    auto *translator = new QTranslator(&app);
+    const QString file = catalogueFor(AllData::language);
+    if (!file.isEmpty() && translator->load(file))
+        QApplication::installTranslator(translator);
+    window.setTranslator(translator);
+    return translator;
+}
+
+void showMainWindow(MainWindow &window)
+{
+    window.setWindowState(Qt::WindowMaximized);
+    window.setWindowTitle(QStringLiteral("Velmora"));
+    window.show();
+}
+
+} // namespace startup

@@ -1,0 +1,38 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QString>
+
+class QApplication;
+class QTranslator;
+class MainWindow;
+
+// The steps of the main routine that follow the window's construction, kept
+// in the library so that they run the same way under test.
+namespace startup
+{
+
+// "./translations/user.ini", relative to the working directory.
+QString settingsFile();
+
+// ComData under its own name and as "ComData&", so that sigDisposeData can
+// cross threads.
+void registerMetaTypes();
+
+// The language from the settings file: 1 when the key is missing, 0 for a
+// value that is not a number.
+int readLanguage();
+
+// The catalogue of a language; empty for a language without one.
+QString catalogueFor(int language);
+
+// Sets AllData::language, installs the matching catalogue when it loads and
+// hands the translator (owned by app) to the window either way.
+QTranslator *installLanguage(QApplication &app, MainWindow &window);
+
+// Maximised, under the product name alone until a device has been connected.
+void showMainWindow(MainWindow &window);
+
+} // namespace startup
+
+#endif // STARTUP_H

@@ -1,0 +1,227 @@
+#ifndef ALLDATA_H
+#define ALLDATA_H
+
+#include "comdata.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Raw values exactly as the device stores them; display units live in the
+// conversion functions of AllData.
+
+struct InChannel {
+    int HPFreq = 0;
+    quint8 HPType = 0;
+    int LPFreq = 0;
+    quint8 LPType = 0;
+    quint8 GEQBypass = 0;
+    quint8 GEQGain[31] = {};
+    quint8 GEQQ[31] = {};
+    int GEQFreq[32] = {};
+    int GEQCount = 0;
+    quint8 Phase = 0;
+    qint16 Delay = 0;
+    quint8 GEQQType = 0;
+    quint8 DEQType[3] = {};
+    quint8 DEQGain[3] = {};
+    quint8 DEQQ[3] = {};
+    int DEQFreq[3] = {};
+    int DEQCount = 0;
+    quint8 DEQStart[3] = {};
+    quint8 DEQClose[3] = {};
+    quint8 DEQOn[3] = {};
+    quint8 Comp[5] = {};
+    quint8 Mute = 0;
+    quint8 AntiFeedback = 0;
+    quint8 Route[8] = {};
+    quint8 Gain = 0;
+    QList<int> LinkList;
+};
+
+struct OutChannel {
+    int HPFreq = 0;
+    int HPType = 0;
+    int LPFreq = 0;
+    int LPType = 0;
+    quint8 PEQBypass = 0;
+    quint8 PEQType[9] = {};
+    quint8 PEQGain[9] = {};
+    quint8 PEQQ[9] = {};
+    int PEQFreq[9] = {};
+    int PEQCount = 0;
+    quint8 Phase = 0;
+    qint16 Delay = 0;
+    quint8 Limiter[5] = {};
+    quint8 Mute = 0;
+    quint8 Gain = 0;
+    QList<int> LinkList;
+};
+
+struct ChDataBlock {
+    quint8 MusicSource = 0;
+    quint8 GenType = 0;
+    quint8 GenLevel = 0;
+    quint8 LinkIN[4] = {};
+    quint8 LinkOUT[8] = {};
+    int CurMode = 0;
+    quint8 KeyLock = 0;
+    quint8 PassWord[6] = {};
+    quint8 PassLock = 0;
+    quint8 InEqPage = 0;
+    quint8 HeaderSpare = 0;
+    InChannel InCh[4];   // inputs A-D
+    OutChannel OutCh[8]; // outputs 1-8
+};
+
+// Command indices understood by AllData::encodePayload; every other index
+// in 0..66 encodes to nothing.
+enum CommandIndex : int {
+    CmdMute = 0,
+    CmdEq = 1,
+    CmdBulk = 6,
+    CmdDynamics = 7,
+    CmdPhase = 15,
+    CmdSource = 20,
+    CmdDelay = 23,
+    CmdQuery = 47,
+    CmdWriteAll = 48,
+    CmdMode = 56,
+    CmdAntiFeedback = 57,
+    CmdDeq = 58,
+    CmdGain = 59,
+    CmdSystem = 60,
+    CmdLinks = 61,
+    CmdCopyChannel = 62,
+    CmdRoute = 63,
+    CmdLevelReport = 64,
+    CmdOnline = 65,
+    CmdHeartbeat = 66,
+};
+
+class AllData : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int InputCount = 4;
+    static constexpr int OutputCount = 8;
+    static constexpr int GeqBands = 28;
+    static constexpr int DeqBands = 3;
+    static constexpr int PeqBands = 9;
+    static constexpr int InputBlockSize = 163;
+    static constexpr int OutputBlockSize = 62;
+    static constexpr int HeaderBlockSize = 26;
+    static constexpr int ImageSize =
+        InputCount * InputBlockSize + OutputCount * OutputBlockSize + HeaderBlockSize; // 1174
+    static constexpr int PasswordImageOffset = 1165;
+
+    // Parameter set and shared values (GUI thread only).
+    static ChDataBlock ChData;
+    static QString currentDevice;
+    static int currentPage;
+    static int previousPage;
+    static int frameSeq;
+    static QByteArray DeviceType;
+    static int language;
+    static QByteArray importImage;
+    static QByteArray copyBlock;
+    static QString productName;
+    static QString versionText;
+    static QString releaseDate;
+    static int levels[12];
+    static int modeRecallPending;
+    static int copySource;
+    static int copyTarget;
+    static int copyKind;
+    static int copyOutputMode;
+    static QList<bool> inputLinkPressed;
+    static QList<bool> outputLinkPressed;
+    static QHash<QString, int> inputLinkOwner;
+    static QHash<QString, int> outputLinkOwner;
+
+    // 1-4 from the first of the codes 1, 2, 3, 4 found in DeviceType; 0 when none.
+    static int deviceVariant();
+
+    // Parameter image.
+    static QByteArray buildImage();
+    static void parseImage(QByteArray &data);
+    static QByteArray inputBlock(int index);
+    static QByteArray outputBlock(int index);
+
+    // Commands and frames.
+    static QByteArray encodePayload(int index, int a, int b, int c, int d, int e, int f);
+    static ComData frameBuilder(int index, int a, int b, int c, int d, int e, int f);
+    static int nextSeq();
+    static QByteArray ackPrefix();
+    // Hex text for diagnostic lines; password digits inside frames, payloads
+    // and images are shown as "**".
+    static QString maskedHex(const QByteArray &bytes, char separator = ' ');
+
+    // Raw value to display unit.
+    static float eqGainToDb(int v);
+    static float geqGainToDb(int v);
+    static float gainToDb(int v);
+    static float rawToQ(int v);
+    static float delayToMs(int v);
+    static int thresholdToDb(int v);
+    static int attackToMs(int v);
+    static int releaseToMs(int v);
+    static int startLevelToDbu(int v);
+    static int closeLevelToDbu(int v);
+    static float generatorLevelToDb(int v);
+
+    // Display unit to raw value: each lands on the nearest raw step.
+    static int dbToEqGain(float x);
+    static int dbToGain(float x);
+    static double qToRaw(float x);
+    static int msToAttack(int ms);
+    static int msToRelease(int ms);
+    static int dbuToStartLevel(int d);
+    static int dbuToCloseLevel(int d);
+    static double msToMetres(float ms);
+
+    // Limits.
+    static float clampGainDb(float x);
+    static float clampEqDb(float x);
+    static float clampQ(float x);
+    static int clampFreq(int v);
+    static int clampFilterFreq(int v);
+    static int clampByKind(int kind, int v);
+
+    // Edit-field text.
+    static int textToInt(const QString &text);
+    static float textToFloat(const QString &text);
+    // The number format of the pages: at most six significant digits, no
+    // trailing zeros, a point as decimal separator.
+    static QString numberText(double value);
+
+    // Link groups.
+    static void propagateInputLink(int kind, int a);
+    static void propagateOutputLink(int kind, int a);
+
+    // Settings file.
+    static bool readConfig(const QString &fileName, const QString &key, QString &value);
+    static bool writeConfig(const QString &fileName, const QString &key, const QString &value);
+
+    // Older helpers kept with the store.
+    static QByteArray buildNamedFrame(int n, const QByteArray &text);
+    static QByteArray buildNamedFrameEx(int n, int x, int y, const QByteArray &text);
+    static QByteArray buildMarkedBlock(int type, const QByteArray &data);
+    static QByteArray takeMarkedBlock(QByteArray &buffer);
+    static void stripBlockHead(QByteArray &block);
+    static void splitMarkedBlocks(QByteArray &buffer);
+    static int indexToFreq(int i);
+    static int freqToIndex(int f);
+    static int dbToGeqGain(float x);
+    static int clampCompRaw(int kind, int v);
+
+private:
+    AllData() = delete;
+};
+
+QString buildDateText();
+
+#endif // ALLDATA_H

@@ -1,0 +1,610 @@
+#include "functionview.h"
+#include "ui_functionview.h"
+
+#include "alldata.h"
+#include "appevent.h"
+#include "hxsenddatahandle.h"
+#include "pagestyles.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int homePage = 0;
+constexpr int delayPage = 1;
+constexpr int firstInputPage = 2;
+constexpr int firstOutputPage = 6;
+constexpr int lastPage = 13;
+
+constexpr int stackHome = 0;
+constexpr int stackDelayed = 1;
+constexpr int stackInput = 2;
+constexpr int stackOut = 3;
+
+constexpr int linkToolIndex = 2;
+
+// Link bytes: inputs name their head as index + 1, outputs as index + 5.
+constexpr int inputHeadBase = 1;
+constexpr int outputHeadBase = 5;
+
+const char unlinkedBoxStyle[] = "QCheckBox{color:rgb(255,255,255)}";
+
+QString label(const char *text)
+{
+    return QCoreApplication::translate("QLabel", text);
+}
+
+bool isInputPage(int page)
+{
+    return page >= firstInputPage && page < firstOutputPage;
+}
+
+bool isOutputPage(int page)
+{
+    return page >= firstOutputPage && page <= lastPage;
+}
+
+bool isLocked()
+{
+    return AllData::ChData.KeyLock != 0 || AllData::ChData.PassLock != 0;
+}
+
+QString dataFileFilter()
+{
+    return QCoreApplication::translate("FunctionView", "Corvane Files(*.vq)");
+}
+
+QList<int> &linkList(bool inputs, int index)
+{
+    return inputs ? AllData::ChData.InCh[index].LinkList : AllData::ChData.OutCh[index].LinkList;
+}
+
+quint8 &linkByte(bool inputs, int index)
+{
+    return inputs ? AllData::ChData.LinkIN[index] : AllData::ChData.LinkOUT[index];
+}
+
+int channelCount(bool inputs)
+{
+    return inputs ? AllData::InputCount : AllData::OutputCount;
+}
+
+// Members of a group hold one implicitly shared list: the owner's.
+void shareGroupLists(bool inputs)
+{
+    const int count = channelCount(inputs);
+    for (int k = 0; k < count; ++k) {
+        const QList<int> group = linkList(inputs, k);
+        if (group.size() < 2)
+            continue;
+        for (int m : group) {
+            if (m != k && m >= 0 && m < count && !linkList(inputs, m).isSharedWith(group))
+                linkList(inputs, m) = group;
+        }
+    }
+}
+
+} // namespace
+
+FunctionView::FunctionView(QWidget *parent) : QWidget(parent), ui(new Ui::FunctionView)
+{
+    ui->setupUi(this);
+    initWidget();
+    initConnect();
+}
+
+FunctionView::~FunctionView()
+{
+    delete ui;
+}
+
+void FunctionView::initWidget()
+{
+    setWindowTitle(label("Velmora"));
+    m_markChannelButtons = true;
+    m_linkColors = QStringList{"184,138,0",  "0,138,0",     "0,138,190",     "25,0,255",
+                               "255,52,0",   "255,52,255",  "255,187,255",   "255,184,0"};
+    for (int i = 0; i < AllData::InputCount; ++i)
+        linkCheckBox(true, i)->setEnabled(false);
+    for (int i = 0; i < AllData::OutputCount; ++i)
+        linkCheckBox(false, i)->setEnabled(false);
+    if (QPushButton *current = pageButtonAt(AllData::currentPage))
+        current->setStyleSheet(PageStyles::currentPageButton);
+    ui->toolButton_Setting->hide();
+    ui->toolButton_User->hide();
+    ui->toolButton_Password->hide();
+}
+
+void FunctionView::initConnect()
+{
+    for (int i = 0; toolButtonAt(i); ++i)
+        connect(toolButtonAt(i), &QToolButton::clicked, this, &FunctionView::onToolButtonClicked);
+    for (int i = 0; pageButtonAt(i); ++i)
+        connect(pageButtonAt(i), &QPushButton::clicked, this, [this, i] { onPushButtonClicked(i); });
+
+    connect(ui->page_Home, &HomePageView::sigInterfaceChange, this,
+            &FunctionView::onInterfaceChange);
+    connect(ui->page_Input, &InputView::sigInputCHDataChange, this,
+            &FunctionView::onInputCHDataChange);
+    connect(ui->page_Out, &OutView::sigOutCHDataChange, this, &FunctionView::onOutCHDataChange);
+
+    AppEvent *hub = AppEvent::instance();
+    connect(hub, &AppEvent::sigInputLinkCH, this, &FunctionView::onInputLinkCH,
+            Qt::DirectConnection);
+    connect(hub, &AppEvent::sigOutLinkCH, this, &FunctionView::onOutLinkCH, Qt::DirectConnection);
+    connect(hub, &AppEvent::sigInputNoLink, this, &FunctionView::onInputNoLink,
+            Qt::DirectConnection);
+    connect(hub, &AppEvent::sigOutNoLink, this, &FunctionView::onOutNoLink, Qt::DirectConnection);
+
+    connect(this, &FunctionView::sigconnctState, ui->page_Home, &HomePageView::onconnctState);
+    connect(this, &FunctionView::sigDisconnctState, ui->page_Home,
+            &HomePageView::onDisconnctState);
+    connect(this, &FunctionView::sigUpdateLevel, ui->page_Home, &HomePageView::onUpdateLevel);
+    connect(this, &FunctionView::sigUpdateLevel, ui->page_Out, &OutView::onUpdateLevel);
+    connect(this, &FunctionView::sigDisposeData, HXSendDatahandle::instance(),
+            &HXSendDatahandle::onDisposeData);
+}
+
+QToolButton *FunctionView::toolButtonAt(int index) const
+{
+    const QList<QToolButton *> buttons{
+        ui->toolButton_Storage,      ui->toolButton_Call,    ui->toolButton_Link,
+        ui->toolButton_Copy,         ui->toolButton_FactoryReset, ui->toolButton_Setting,
+        ui->toolButton_User,         ui->toolButton_Password, ui->toolButton_Versions};
+    return buttons.value(index, nullptr);
+}
+
+QPushButton *FunctionView::pageButtonAt(int index) const
+{
+    const QList<QPushButton *> buttons{
+        ui->pushButton_Homepage, ui->pushButton_Delayed, ui->pushButton_InputA,
+        ui->pushButton_InputB,   ui->pushButton_InputC,  ui->pushButton_InputD,
+        ui->pushButton_Out1,     ui->pushButton_Out2,    ui->pushButton_Out3,
+        ui->pushButton_Out4,     ui->pushButton_Out5,    ui->pushButton_Out6,
+        ui->pushButton_Out7,     ui->pushButton_Out8};
+    return buttons.value(index, nullptr);
+}
+
+QCheckBox *FunctionView::outLinkCheckBox(int index) const
+{
+    return linkCheckBox(false, index);
+}
+
+QCheckBox *FunctionView::linkCheckBox(bool inputs, int index) const
+{
+    if (inputs) {
+        const QList<QCheckBox *> boxes{ui->checkBox_A, ui->checkBox_B, ui->checkBox_C,
+                                       ui->checkBox_D};
+        return boxes.value(index, nullptr);
+    }
+    const QList<QCheckBox *> boxes{
+        ui->checkBox_OutLink1, ui->checkBox_OutLink2, ui->checkBox_OutLink3,
+        ui->checkBox_OutLink4, ui->checkBox_OutLink5, ui->checkBox_OutLink6,
+        ui->checkBox_OutLink7, ui->checkBox_OutLink8};
+    return boxes.value(index, nullptr);
+}
+
+QToolButton *FunctionView::channelButtonOfPage(int page) const
+{
+    if (isInputPage(page))
+        return ui->page_Input->channelButton(page - firstInputPage);
+    if (isOutputPage(page))
+        return ui->page_Out->channelButton(page - firstOutputPage);
+    return nullptr;
+}
+
+void FunctionView::setChannelButtonStyle(int page, const char *style)
+{
+    if (QToolButton *button = channelButtonOfPage(page))
+        button->setStyleSheet(style);
+}
+
+void FunctionView::setPageButtonStyle(int page, const char *style)
+{
+    if (QPushButton *button = pageButtonAt(page))
+        button->setStyleSheet(style);
+}
+
+void FunctionView::enterPage(int page)
+{
+    AllData::previousPage = AllData::currentPage;
+    AllData::currentPage = page;
+}
+
+void FunctionView::refreshAll()
+{
+    refreshLinkBoxes();
+    ui->page_Home->refreshFromData();
+    ui->page_Home->refreshRouteLines();
+    ui->page_Delayed->refreshFromData();
+    refreshChannelPage(AllData::currentPage);
+}
+
+void FunctionView::refreshChannelPage(int page)
+{
+    if (isInputPage(page))
+        ui->page_Input->refreshChannel(page - firstInputPage);
+    else if (isOutputPage(page))
+        ui->page_Out->refreshChannel(page - firstOutputPage);
+}
+
+void FunctionView::applyDeviceType()
+{
+    const int variant = AllData::deviceVariant();
+    if (variant != 0) {
+        const bool inputC = variant == 1 || variant == 2;
+        const bool inputD = variant == 1;
+        const bool outputs78 = variant == 1 || variant == 3;
+        ui->pushButton_InputC->setVisible(inputC);
+        ui->checkBox_C->setVisible(inputC);
+        ui->pushButton_InputD->setVisible(inputD);
+        ui->checkBox_D->setVisible(inputD);
+        ui->pushButton_Out7->setVisible(outputs78);
+        ui->checkBox_OutLink7->setVisible(outputs78);
+        ui->pushButton_Out8->setVisible(outputs78);
+        ui->checkBox_OutLink8->setVisible(outputs78);
+    }
+    ui->page_Delayed->applyDeviceType();
+    ui->page_Home->applyDeviceType();
+    ui->page_Input->applyDeviceType();
+    ui->page_Out->applyDeviceType();
+}
+
+void FunctionView::sendCommand(int command, int p1, int p2, int p3)
+{
+    ComData data = AllData::frameBuilder(command, p1, p2, p3, -1, -1, -1);
+    emit sigDisposeData(AllData::currentDevice, data);
+}
+
+void FunctionView::setInputLocked(bool locked)
+{
+    if (locked == m_inputLocked)
+        return;
+    m_inputLocked = locked;
+    // Key and wheel events go to the focus or hovered child first, so only an
+    // application-wide filter sees them all before any child acts.
+    if (locked)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool FunctionView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_inputLocked && watched->isWidgetType()) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel: {
+            auto *target = static_cast<QWidget *>(watched);
+            if (target == this || isAncestorOf(target))
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FunctionView::onToolButtonClicked()
+{
+    for (int i = 0; toolButtonAt(i); ++i) {
+        if (sender() != toolButtonAt(i))
+            continue;
+        if (i == linkToolIndex)
+            refreshLinkBoxes();
+        emit sigToolButtonClicked(i);
+        return;
+    }
+}
+
+void FunctionView::onPushButtonClicked(int num)
+{
+    if (num == AllData::currentPage)
+        return;
+    enterPage(num);
+    highlightPageButton(num);
+    if (num == homePage) {
+        ui->stackedWidget->setCurrentIndex(stackHome);
+        ui->page_Home->refreshFromData();
+    } else if (num == delayPage) {
+        ui->stackedWidget->setCurrentIndex(stackDelayed);
+        ui->page_Delayed->refreshFromData();
+    } else if (isInputPage(num)) {
+        ui->stackedWidget->setCurrentIndex(stackInput);
+        ui->page_Input->refreshChannel(num - firstInputPage);
+    } else {
+        ui->stackedWidget->setCurrentIndex(stackOut);
+        ui->page_Out->refreshChannel(num - firstOutputPage);
+    }
+}
+
+void FunctionView::highlightPageButton(int page)
+{
+    const int previous = AllData::previousPage;
+    const int current = AllData::currentPage;
+    const bool channelPage = isInputPage(page) || isOutputPage(page);
+    if (m_markChannelButtons && channelPage && page != previous) {
+        setChannelButtonStyle(previous, PageStyles::plainChannelButton);
+        setChannelButtonStyle(current, PageStyles::markedChannelButton);
+    }
+    if (page == homePage || page == delayPage)
+        setChannelButtonStyle(previous, PageStyles::plainChannelButton);
+    setPageButtonStyle(previous, "");
+    setPageButtonStyle(page, PageStyles::currentPageButton);
+}
+
+void FunctionView::markChannelButton(int page)
+{
+    setChannelButtonStyle(page, PageStyles::markedChannelButton);
+    setPageButtonStyle(AllData::previousPage, "");
+    setPageButtonStyle(page, PageStyles::currentPageButton);
+}
+
+void FunctionView::onInterfaceChange(int num)
+{
+    if (num < delayPage)
+        return;
+    qDebug() << "onInterfaceChange" << num;
+    // The page table ends at 13: any higher request opens the delay page, so
+    // the current page never names a channel that does not exist.
+    if (num > lastPage)
+        num = delayPage;
+    enterPage(num);
+    markChannelButton(num);
+    if (isInputPage(num)) {
+        ui->stackedWidget->setCurrentIndex(stackInput);
+        ui->page_Input->refreshChannel(num - firstInputPage);
+    } else if (isOutputPage(num)) {
+        ui->stackedWidget->setCurrentIndex(stackOut);
+        ui->page_Out->refreshChannel(num - firstOutputPage);
+    } else {
+        ui->stackedWidget->setCurrentIndex(stackDelayed);
+        ui->page_Delayed->refreshFromData();
+    }
+}
+
+void FunctionView::onInputCHDataChange(int num)
+{
+    m_markChannelButtons = false;
+    highlightPageButton(num);
+    m_markChannelButtons = true;
+    ui->stackedWidget->setCurrentIndex(stackInput);
+    ui->page_Input->refreshChannel(num - firstInputPage);
+}
+
+void FunctionView::onOutCHDataChange(int num)
+{
+    m_markChannelButtons = false;
+    highlightPageButton(num);
+    m_markChannelButtons = true;
+    ui->stackedWidget->setCurrentIndex(stackOut);
+    ui->page_Out->refreshChannel(num - firstOutputPage);
+}
+
+void FunctionView::showLinkBox(bool inputs, int index, int colorIndex)
+{
+    QCheckBox *box = linkCheckBox(inputs, index);
+    if (!box)
+        return;
+    const bool linked = colorIndex >= 0 && colorIndex < m_linkColors.size();
+    box->setChecked(linked);
+    box->setStyleSheet(linked ? QStringLiteral("QCheckBox{color:rgb(%1)}").arg(m_linkColors.at(colorIndex))
+                              : QString(unlinkedBoxStyle));
+}
+
+// Link bytes to lists and boxes. The lists are rebuilt from nothing, so a
+// channel that the bytes no longer link is never edited along with its old
+// group; a byte outside its kind's range shows as unlinked.
+void FunctionView::rebuildLinks(bool inputs)
+{
+    const int count = channelCount(inputs);
+    const int base = inputs ? inputHeadBase : outputHeadBase;
+    for (int i = 0; i < count; ++i)
+        linkList(inputs, i).clear();
+    for (int i = 0; i < count; ++i) {
+        const int head = linkByte(inputs, i) - base;
+        const bool named = linkByte(inputs, i) != 0 && head >= 0 && head < count;
+        if (!named) {
+            linkList(inputs, i).append(i);
+            showLinkBox(inputs, i, -1);
+            continue;
+        }
+        // The last channel heads no other one: its byte marks the box only.
+        if (head < count - 1 && !linkList(inputs, head).contains(i))
+            linkList(inputs, head).append(i);
+        showLinkBox(inputs, i, head);
+    }
+    for (int i = 0; i < count; ++i)
+        std::sort(linkList(inputs, i).begin(), linkList(inputs, i).end());
+}
+
+void FunctionView::refreshLinkBoxes()
+{
+    rebuildLinks(true);
+    rebuildLinks(false);
+    shareGroupLists(true);
+    shareGroupLists(false);
+}
+
+// Lists (as the link dialog left them) to link bytes and boxes.
+void FunctionView::adoptLinkGroups(bool inputs)
+{
+    const int count = channelCount(inputs);
+    const int base = inputs ? inputHeadBase : outputHeadBase;
+    for (int i = 0; i < count; ++i) {
+        showLinkBox(inputs, i, -1);
+        std::sort(linkList(inputs, i).begin(), linkList(inputs, i).end());
+        linkByte(inputs, i) = 0;
+    }
+    for (int k = 0; k < count; ++k) {
+        const QList<int> group = linkList(inputs, k);
+        if (group.size() < 2)
+            continue;
+        for (int m : group) {
+            if (m < 0 || m >= count)
+                continue;
+            showLinkBox(inputs, m, k);
+            linkByte(inputs, m) = static_cast<quint8>(group.first() + base);
+        }
+    }
+    shareGroupLists(inputs);
+    sendCommand(CmdLinks);
+}
+
+void FunctionView::dissolveLinkGroups(bool inputs)
+{
+    for (int i = 0; i < channelCount(inputs); ++i) {
+        linkList(inputs, i).clear();
+        showLinkBox(inputs, i, -1);
+    }
+    sendCommand(CmdLinks);
+}
+
+void FunctionView::onInputLinkCH()
+{
+    adoptLinkGroups(true);
+}
+
+void FunctionView::onOutLinkCH()
+{
+    adoptLinkGroups(false);
+}
+
+void FunctionView::onInputNoLink()
+{
+    dissolveLinkGroups(true);
+}
+
+void FunctionView::onOutNoLink()
+{
+    dissolveLinkGroups(false);
+}
+
+bool FunctionView::refuseWhileLocked()
+{
+    if (!isLocked())
+        return false;
+    QMessageBox::information(this, AllData::productName, label("设备已锁定，请先解锁!"),
+                             QMessageBox::Ok);
+    return true;
+}
+
+void FunctionView::on_toolButton_Save_clicked()
+{
+    if (refuseWhileLocked())
+        return;
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, label("保存数据"), QStringLiteral("data"), dataFileFilter());
+    if (fileName.isEmpty())
+        return;
+    // The old file is replaced only once the whole image is on disk. Unbuffered,
+    // so a short write (disk full, size limit) shows in write()'s count instead
+    // of being lost in a buffered flush that commit() would not report.
+    QSaveFile file(fileName);
+    const QByteArray image = AllData::buildImage();
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                       image.size() == AllData::ImageSize &&
+                       file.write(image) == AllData::ImageSize && file.commit();
+    if (saved) {
+        QMessageBox::about(nullptr, AllData::productName, label("数据保存完成!"));
+        return;
+    }
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    QMessageBox::information(this, AllData::productName,
+                             label("数据保存中，出现未知错误!") + QLatin1Char('\n') + reason,
+                             QMessageBox::Ok);
+}
+
+void FunctionView::on_toolButton_Import_clicked()
+{
+    if (refuseWhileLocked())
+        return;
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, label("打开数据"), QStringLiteral("data"), dataFileFilter());
+    if (fileName.isEmpty())
+        return;
+    AllData::importImage = readDataFile(fileName);
+    if (AllData::importImage.size() != AllData::ImageSize) {
+        AllData::importImage.clear();
+        QMessageBox::information(this, AllData::productName, label("数据错误，请核对数据!"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    QByteArray image = AllData::importImage;
+    AllData::parseImage(image);
+    emit sigDataInit();
+    sendCommand(CmdWriteAll, 0);
+    QMessageBox::information(this, AllData::productName, label("调用完成!"), QMessageBox::Ok);
+}
+
+// The whole file when it holds exactly one image; nothing otherwise. The size
+// is checked first, so a large wrong file is never read into memory.
+QByteArray FunctionView::readDataFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != AllData::ImageSize)
+        return {};
+    const QByteArray data = file.read(AllData::ImageSize);
+    return data.size() == AllData::ImageSize && file.atEnd() ? data : QByteArray();
+}
+
+void FunctionView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void FunctionView::retranslate()
+{
+    ui->toolButton_Import->setText(label("导入"));
+    ui->toolButton_Save->setText(label("保存"));
+    const char *const toolTexts[] = {"存储", "调用",   "联调", "复制", "恢复出厂",
+                                     "设置", "用户", "密码", "版本"};
+    for (int i = 0; toolButtonAt(i); ++i)
+        toolButtonAt(i)->setText(label(toolTexts[i]));
+
+    for (int i = 0; i < AllData::InputCount; ++i)
+        linkCheckBox(true, i)->setText(QString(QChar('A' + i)));
+    for (int i = 0; i < AllData::OutputCount; ++i)
+        linkCheckBox(false, i)->setText(QString::number(i + 1));
+
+    const char *const pageTexts[] = {"主页",  "延时",  "输入A", "输入B", "输入C",
+                                     "输入D", "输出1", "输出2", "输出3", "输出4",
+                                     "输出5", "输出6", "输出7", "输出8"};
+    for (int i = 0; pageButtonAt(i); ++i)
+        pageButtonAt(i)->setText(label(pageTexts[i]));
+
+    const char *inputLink = "_____输入联调_____";
+    const char *outLink = "___________输出联调__________";
+    switch (AllData::deviceVariant()) {
+    case 2:
+        inputLink = "___输入联调___";
+        outLink = "_________输出联调________";
+        break;
+    case 3:
+        inputLink = "_输入联调_";
+        break;
+    case 4:
+        inputLink = "_输入联调_";
+        outLink = "_________输出联调________";
+        break;
+    default:
+        break;
+    }
+    ui->label_InputLink->setText(label(inputLink));
+    ui->label_OutLink->setText(label(outLink));
+}

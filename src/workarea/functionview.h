@@ -1,0 +1,91 @@
+#ifndef FUNCTIONVIEW_H
+#define FUNCTIONVIEW_H
+
+#include "comdata.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+class QToolButton;
+
+namespace Ui {
+class FunctionView;
+}
+
+// The work area: tool bar with the link indicators, the page stack with the
+// home page and the editor pages, and the row of page buttons.
+class FunctionView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FunctionView(QWidget *parent = nullptr);
+    ~FunctionView() override;
+
+    void refreshAll();
+    void applyDeviceType();
+    void sendCommand(int command, int p1 = -1, int p2 = -1, int p3 = -1);
+    void refreshLinkBoxes();
+
+    // While set, import and save refuse and the work area takes no keyboard
+    // or wheel input (an event filter of the main window asks isInputLocked).
+    void setInputLocked(bool locked);
+    bool isInputLocked() const { return m_inputLocked; }
+
+    QToolButton *toolButtonAt(int index) const;
+    QPushButton *pageButtonAt(int index) const;
+    QCheckBox *outLinkCheckBox(int index) const;
+
+signals:
+    void sigToolButtonClicked(int index);
+    void sigDisposeData(QString device, ComData &command);
+    void sigDataInit();
+    void sigconnctState();
+    void sigDisconnctState();
+    void sigUpdateLevel();
+
+public slots:
+    void onPushButtonClicked(int num);
+    void onToolButtonClicked();
+    void onInputLinkCH();
+    void onOutLinkCH();
+    void onInputNoLink();
+    void onOutNoLink();
+    void on_toolButton_Import_clicked();
+    void on_toolButton_Save_clicked();
+    void onInterfaceChange(int num);
+    void onInputCHDataChange(int num);
+    void onOutCHDataChange(int num);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void initWidget();
+    void initConnect();
+    void retranslate();
+    void enterPage(int page);
+    void highlightPageButton(int page);
+    void markChannelButton(int page);
+    void refreshChannelPage(int page);
+    QCheckBox *linkCheckBox(bool inputs, int index) const;
+    QToolButton *channelButtonOfPage(int page) const;
+    void setChannelButtonStyle(int page, const char *style);
+    void setPageButtonStyle(int page, const char *style);
+    void showLinkBox(bool inputs, int index, int colorIndex);
+    void rebuildLinks(bool inputs);
+    void adoptLinkGroups(bool inputs);
+    void dissolveLinkGroups(bool inputs);
+    bool refuseWhileLocked();
+    static QByteArray readDataFile(const QString &fileName);
+
+    Ui::FunctionView *ui;
+    bool m_markChannelButtons = true;
+    bool m_inputLocked = false;
+    QStringList m_linkColors;
+};
+
+#endif // FUNCTIONVIEW_H

@@ -1,0 +1,729 @@
+#include "homepageview.h"
+#include "ui_homepageview.h"
+
+#include "alldata.h"
+#include "hxsenddatahandle.h"
+#include "pagestyles.h"
+
+#include <QDebug>
+#include <QDoubleValidator>
+#include <QEvent>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int inputButtonsPerRow = 5;  // gain, equaliser, delay, anti-feedback, dynamics
+constexpr int outputButtonsPerRow = 4; // gain, equaliser, delay, dynamics
+constexpr int delayButton = 2;
+constexpr int antiFeedbackButton = 3;
+constexpr int delayPage = 1;
+constexpr int firstInputPage = 2;
+constexpr int firstOutputPage = 6;
+constexpr int outputWireBase = 4;
+
+constexpr int muted = 127;
+constexpr int routeAllOn = 127;
+constexpr int bulkRoutes = 33;
+constexpr int generatorTypeSub = 1;
+constexpr int generatorLevelSub = 2;
+constexpr int linkKindMute = 22;
+constexpr int linkKindGain = 23;
+
+constexpr int portOffset = 10;
+constexpr int inputPortKind = 0;
+constexpr int outputPortKind = 1;
+
+const char mutedStyle[] = "QPushButton{background-color: rgb(255, 0, 0);border: 0px;}";
+const char soundingStyle[] = "QPushButton{background-color: rgb(255, 255, 255);border: 0px;}";
+
+QString label(const char *text)
+{
+    return QCoreApplication::translate("QLabel", text);
+}
+
+QString numberText(float value)
+{
+    return QString::number(double(value), 'g', QLocale::FloatingPointShortest);
+}
+
+QString gainText(int gain)
+{
+    return gain == 0 ? QStringLiteral("Off") : numberText(AllData::gainToDb(gain));
+}
+
+QString generatorText(int level)
+{
+    return numberText(AllData::generatorLevelToDb(level));
+}
+
+quint8 &gainOf(bool input, int channel)
+{
+    return input ? AllData::ChData.InCh[channel].Gain : AllData::ChData.OutCh[channel].Gain;
+}
+
+quint8 &muteOf(bool input, int channel)
+{
+    return input ? AllData::ChData.InCh[channel].Mute : AllData::ChData.OutCh[channel].Mute;
+}
+
+int wireChannel(bool input, int channel)
+{
+    return input ? channel : channel + outputWireBase;
+}
+
+void propagate(bool input, int kind, int channel)
+{
+    if (input)
+        AllData::propagateInputLink(kind, channel);
+    else
+        AllData::propagateOutputLink(kind, channel);
+}
+
+// Channels the connected variant has; all of them while none is known.
+int inputsOnDevice()
+{
+    switch (AllData::deviceVariant()) {
+    case 2:
+        return 3;
+    case 3:
+    case 4:
+        return 2;
+    default:
+        return AllData::InputCount;
+    }
+}
+
+int outputsOnDevice()
+{
+    const int variant = AllData::deviceVariant();
+    return variant == 2 || variant == 4 ? 6 : AllData::OutputCount;
+}
+
+bool validChannel(int channel, int count)
+{
+    return channel >= 0 && channel < count;
+}
+
+} // namespace
+
+HomePageView::HomePageView(QWidget *parent) : QWidget(parent), ui(new Ui::HomePageView)
+{
+    ui->setupUi(this);
+    collectWidgets();
+    ui->widget_Line->installEventFilter(this);
+    ui->widget_5->installEventFilter(this);
+    ui->pushButton_OutGain6->installEventFilter(this);
+    initWidget();
+    initConnect();
+    retranslate();
+    m_focusEditIndex = 0;
+}
+
+HomePageView::~HomePageView()
+{
+    delete ui;
+}
+
+void HomePageView::collectWidgets()
+{
+    for (int i = 0; i < AllData::InputCount; ++i) {
+        const QChar c('A' + i);
+        m_inputMutes << findChild<QPushButton *>(QStringLiteral("pushButton_InputMute%1").arg(c));
+        m_inputFaders << findChild<QSlider *>(QStringLiteral("verticalSlider_Input%1").arg(c));
+        m_gainEdits << findChild<DLineEdit *>(QStringLiteral("lineEdit_Input%1").arg(c));
+        m_meters << findChild<LevelView *>(QStringLiteral("widget_Level%1").arg(c));
+        for (const char *name : {"pushButton_InputGain%1", "pushButton_InputDEQ%1",
+                                 "pushButton_InputDelayed%1", "pushButton_PreventNoise%1",
+                                 "pushButton_Compressors%1"})
+            m_inputRowButtons << findChild<QPushButton *>(QString::fromLatin1(name).arg(c));
+        m_portAnchors << findChild<QWidget *>(QStringLiteral("pushButton_Compressors%1").arg(c));
+    }
+    for (int n = 1; n <= AllData::OutputCount; ++n) {
+        m_outputMutes << findChild<QPushButton *>(QStringLiteral("pushButton_OutMute%1").arg(n));
+        m_outputFaders << findChild<QSlider *>(QStringLiteral("verticalSlider_Out%1").arg(n));
+        m_gainEdits << findChild<DLineEdit *>(QStringLiteral("lineEdit_Out%1").arg(n));
+        m_meters << findChild<LevelView *>(QStringLiteral("widget_Level%1").arg(n));
+        for (const char *name : {"pushButton_OutGain%1", "pushButton_OutPEQ%1",
+                                 "pushButton_OutDelayed%1", "pushButton_OutLimiter%1"})
+            m_outputRowButtons << findChild<QPushButton *>(QString::fromLatin1(name).arg(n));
+        m_portAnchors << findChild<QWidget *>(QStringLiteral("pushButton_OutGain%1").arg(n));
+    }
+    m_generatorRadios = {ui->radioButton_WhiteNoise, ui->radioButton_PinkNoise,
+                         ui->radioButton_Sine};
+    m_sourceRadios = {ui->radioButton_SimulateInput, ui->radioButton_SignalGen};
+}
+
+void HomePageView::initWidget()
+{
+    auto *validator = new QDoubleValidator(-99999, 99999, 0, this);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setDecimals(1);
+    for (DLineEdit *edit : qAsConst(m_gainEdits))
+        edit->setValidator(validator);
+
+    const QColor inputColours[] = {QColor(255, 0, 0), QColor(112, 161, 255), QColor(255, 255, 0),
+                                   QColor(0, 255, 0)};
+    for (int i = 0; i < AllData::InputCount; ++i)
+        ui->widget_Line->setInputColor(i, inputColours[i]);
+    ui->widget_Line->setPortSize(10, 10);
+    m_signalsEnabled = true;
+}
+
+void HomePageView::initConnect()
+{
+    for (QPushButton *mute : qAsConst(m_inputMutes))
+        connect(mute, &QPushButton::clicked, this, &HomePageView::onInputBtnMuteClicked);
+    for (QPushButton *mute : qAsConst(m_outputMutes))
+        connect(mute, &QPushButton::clicked, this, &HomePageView::onOutBtnMuteClicked);
+    for (int i = 0; i < m_inputRowButtons.size(); ++i)
+        connect(m_inputRowButtons.at(i), &QPushButton::clicked, this,
+                [this, i] { onBtnInputClicked(i); });
+    for (int i = 0; i < m_outputRowButtons.size(); ++i)
+        connect(m_outputRowButtons.at(i), &QPushButton::clicked, this,
+                [this, i] { onBtnOutClicked(i); });
+    for (int i = 0; i < AllData::InputCount; ++i) {
+        connect(m_inputFaders.at(i), &QSlider::valueChanged, this,
+                [this, i] { onInputSliderValueChanged(i); });
+        connect(m_gainEdits.at(i), &DLineEdit::editingFinished, this,
+                [this, i] { onInputEditFinished(i); });
+        connect(m_gainEdits.at(i), &DLineEdit::valueLineEdit, this,
+                &HomePageView::onLineEditValue_IN);
+    }
+    for (int k = 0; k < AllData::OutputCount; ++k) {
+        connect(m_outputFaders.at(k), &QSlider::valueChanged, this,
+                [this, k] { onOutSliderValueChanged(k); });
+        DLineEdit *edit = m_gainEdits.at(AllData::InputCount + k);
+        connect(edit, &DLineEdit::editingFinished, this, [this, k] { onOutEditFinished(k); });
+        connect(edit, &DLineEdit::valueLineEdit, this, &HomePageView::onLineEditValue_OUT);
+    }
+    for (int i = 0; i < m_generatorRadios.size(); ++i)
+        connect(m_generatorRadios.at(i), &QRadioButton::clicked, this,
+                [this, i] { onSourceRdBtnClicked(i); });
+    for (int i = 0; i < m_sourceRadios.size(); ++i)
+        connect(m_sourceRadios.at(i), &QRadioButton::clicked, this,
+                [this, i] { onMusInputRdBtnClicked(i); });
+
+    connect(ui->widget_Line, &TQWidget::sigDataChange, this, &HomePageView::onDataChange);
+    connect(ui->widget_Line, &TQWidget::sigRouteChange, this, &HomePageView::onRouteChange);
+    connect(ui->widget_Line, &TQWidget::sigClear, this, &HomePageView::onrouteRemoveAllLine);
+    connect(ui->lineEdit_SignalSource, &DLineEdit::valueLineEdit, this,
+            &HomePageView::onLineEditValue_SignalSource);
+    for (int i = 0; i < m_gainEdits.size(); ++i)
+        connect(m_gainEdits.at(i), &DLineEdit::SigClicked, this, [this] { updateFocusEdit(); });
+
+    connect(this, &HomePageView::sigDisposeData, HXSendDatahandle::instance(),
+            &HXSendDatahandle::onDisposeData);
+
+    ui->lineEdit_SignalSource->setRange(0, 40);
+    ui->lineEdit_SignalSource->setNumValue(0, AllData::ChData.GenLevel);
+    for (int i = 0; i < AllData::InputCount; ++i) {
+        m_gainEdits.at(i)->setRange(0, 220);
+        m_gainEdits.at(i)->setNumValue(i, gainOf(true, i));
+    }
+    for (int k = 0; k < AllData::OutputCount; ++k) {
+        m_gainEdits.at(AllData::InputCount + k)->setRange(0, 220);
+        m_gainEdits.at(AllData::InputCount + k)->setNumValue(k, gainOf(false, k));
+    }
+}
+
+void HomePageView::sendCommand(int command, int p1, int p2, int p3)
+{
+    ComData data = AllData::frameBuilder(command, p1, p2, p3, -1, -1, -1);
+    emit sigDisposeData(AllData::currentDevice, data);
+}
+
+void HomePageView::setFaderQuietly(QSlider *fader, int value)
+{
+    m_signalsEnabled = false;
+    fader->setValue(value);
+    m_signalsEnabled = true;
+}
+
+void HomePageView::setTextQuietly(DLineEdit *edit, const QString &text)
+{
+    m_signalsEnabled = false;
+    edit->setText(text);
+    m_signalsEnabled = true;
+}
+
+// ---- Controls -------------------------------------------------------------
+
+void HomePageView::refreshMuteButtons()
+{
+    for (int i = 0; i < AllData::InputCount; ++i)
+        m_inputMutes.at(i)->setStyleSheet(muteOf(true, i) ? mutedStyle : soundingStyle);
+    for (int k = 0; k < AllData::OutputCount; ++k)
+        m_outputMutes.at(k)->setStyleSheet(muteOf(false, k) ? mutedStyle : soundingStyle);
+}
+
+void HomePageView::toggleMute(bool input, int channel)
+{
+    quint8 &mute = muteOf(input, channel);
+    mute = mute ? 0 : muted;
+    propagate(input, linkKindMute, channel);
+    refreshMuteButtons();
+    sendCommand(CmdMute, wireChannel(input, channel));
+}
+
+void HomePageView::onInputBtnMuteClicked(bool checked)
+{
+    Q_UNUSED(checked)
+    updateFocusEdit();
+    const int channel = m_inputMutes.indexOf(qobject_cast<QPushButton *>(sender()));
+    if (channel >= 0)
+        toggleMute(true, channel);
+}
+
+void HomePageView::onOutBtnMuteClicked(bool checked)
+{
+    Q_UNUSED(checked)
+    updateFocusEdit();
+    const int channel = m_outputMutes.indexOf(qobject_cast<QPushButton *>(sender()));
+    if (channel >= 0)
+        toggleMute(false, channel);
+}
+
+void HomePageView::applyFaderGain(bool input, int channel, int value)
+{
+    DLineEdit *edit = m_gainEdits.at(input ? channel : AllData::InputCount + channel);
+    gainOf(input, channel) = static_cast<quint8>(value);
+    edit->setNumValue(channel, value);
+    setTextQuietly(edit, gainText(value));
+    propagate(input, linkKindGain, channel);
+    refreshFromData();
+    sendCommand(CmdGain, wireChannel(input, channel));
+}
+
+void HomePageView::onInputSliderValueChanged(int num)
+{
+    qDebug() << "经过";
+    updateFocusEdit();
+    if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
+        return;
+    applyFaderGain(true, num, m_inputFaders.at(num)->value());
+}
+
+void HomePageView::onOutSliderValueChanged(int num)
+{
+    updateFocusEdit();
+    if (!m_signalsEnabled || !validChannel(num, AllData::OutputCount))
+        return;
+    applyFaderGain(false, num, m_outputFaders.at(num)->value());
+}
+
+void HomePageView::applyTypedGain(bool input, int channel)
+{
+    DLineEdit *edit = m_gainEdits.at(input ? channel : AllData::InputCount + channel);
+    QSlider *fader = input ? m_inputFaders.at(channel) : m_outputFaders.at(channel);
+    const float db = AllData::clampGainDb(AllData::textToFloat(edit->text()));
+    const int gain = AllData::dbToGain(db);
+    gainOf(input, channel) = static_cast<quint8>(gain);
+    edit->setNumValue(channel, gain);
+    m_signalsEnabled = false;
+    fader->setValue(gain);
+    edit->setText(gain == 0 ? QStringLiteral("Off") : numberText(db));
+    m_signalsEnabled = true;
+    propagate(input, linkKindGain, channel);
+    refreshFromData();
+    sendCommand(CmdGain, wireChannel(input, channel));
+}
+
+void HomePageView::onInputEditFinished(int num)
+{
+    qDebug() << "经过";
+    if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
+        return;
+    applyTypedGain(true, num);
+}
+
+void HomePageView::onOutEditFinished(int num)
+{
+    if (!m_signalsEnabled || !validChannel(num, AllData::OutputCount))
+        return;
+    applyTypedGain(false, num);
+}
+
+void HomePageView::applyStepGain(bool input, int channel, int value)
+{
+    DLineEdit *edit = m_gainEdits.at(input ? channel : AllData::InputCount + channel);
+    QSlider *fader = input ? m_inputFaders.at(channel) : m_outputFaders.at(channel);
+    gainOf(input, channel) = static_cast<quint8>(value);
+    fader->setValue(value); // its own handler runs while signals are enabled
+    setTextQuietly(edit, gainText(value));
+    propagate(input, linkKindGain, channel);
+    if (input)
+        refreshFromData();
+    sendCommand(CmdGain, wireChannel(input, channel));
+}
+
+void HomePageView::onLineEditValue_IN(int num, int value)
+{
+    qDebug() << "经过";
+    if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
+        return;
+    applyStepGain(true, num, value);
+}
+
+void HomePageView::onLineEditValue_OUT(int num, int value)
+{
+    if (!m_signalsEnabled || !validChannel(num, AllData::OutputCount))
+        return;
+    applyStepGain(false, num, value);
+}
+
+void HomePageView::onMusInputRdBtnClicked(int num)
+{
+    updateFocusEdit();
+    if (num == AllData::ChData.MusicSource)
+        return;
+    AllData::ChData.MusicSource = static_cast<quint8>(num);
+    sendCommand(CmdSource);
+}
+
+void HomePageView::onSourceRdBtnClicked(int num)
+{
+    updateFocusEdit();
+    if (num == AllData::ChData.GenType)
+        return;
+    AllData::ChData.GenType = static_cast<quint8>(num);
+    sendCommand(CmdSystem, generatorTypeSub);
+}
+
+void HomePageView::on_verticalSlider_SignalSource_valueChanged(int value)
+{
+    updateFocusEdit();
+    if (!m_signalsEnabled)
+        return;
+    AllData::ChData.GenLevel = static_cast<quint8>(value);
+    ui->lineEdit_SignalSource->setNumValue(0, value);
+    ui->lineEdit_SignalSource->setText(generatorText(value));
+    sendCommand(CmdSystem, generatorLevelSub);
+}
+
+void HomePageView::onLineEditValue_SignalSource(int num, int value)
+{
+    Q_UNUSED(num)
+    if (!m_signalsEnabled)
+        return;
+    AllData::ChData.GenLevel = static_cast<quint8>(value);
+    ui->verticalSlider_SignalSource->setValue(value);
+    ui->lineEdit_SignalSource->setText(generatorText(value));
+    sendCommand(CmdSystem, generatorLevelSub);
+}
+
+DLineEdit *HomePageView::getFocusEditObj(int index) const
+{
+    if (index < 0 || index >= m_gainEdits.size()) {
+        qDebug() << "HomePageView::getFocusEditObj Error" << index;
+        return nullptr;
+    }
+    return m_gainEdits.at(index);
+}
+
+void HomePageView::updateFocusEdit()
+{
+    if (DLineEdit *old = getFocusEditObj(m_focusEditIndex))
+        old->setStyleSheet(QString());
+    for (int i = 0; i < m_gainEdits.size(); ++i) {
+        if (!m_gainEdits.at(i)->hasFocus())
+            continue;
+        m_gainEdits.at(i)->setStyleSheet(PageStyles::focusMarkedEdit);
+        m_focusEditIndex = i;
+    }
+}
+
+void HomePageView::onClicked()
+{
+    updateFocusEdit();
+}
+
+void HomePageView::onBtnInputClicked(int num)
+{
+    updateFocusEdit();
+    if (num < 0)
+        return;
+    const int button = num % inputButtonsPerRow;
+    if (button == delayButton || button == antiFeedbackButton)
+        emit sigInterfaceChange(delayPage);
+    else
+        emit sigInterfaceChange(firstInputPage + num / inputButtonsPerRow);
+}
+
+void HomePageView::onBtnOutClicked(int num)
+{
+    updateFocusEdit();
+    if (num < 0)
+        return;
+    if (num % outputButtonsPerRow == delayButton)
+        emit sigInterfaceChange(delayPage);
+    else
+        emit sigInterfaceChange(firstOutputPage + num / outputButtonsPerRow);
+}
+
+void HomePageView::refreshFromData()
+{
+    for (int n = 0; n < AllData::OutputCount; ++n) {
+        if (n < AllData::InputCount) {
+            m_inputMutes.at(n)->setStyleSheet(muteOf(true, n) ? mutedStyle : soundingStyle);
+            setFaderQuietly(m_inputFaders.at(n), gainOf(true, n));
+            m_gainEdits.at(n)->setText(gainText(gainOf(true, n)));
+        }
+        m_outputMutes.at(n)->setStyleSheet(muteOf(false, n) ? mutedStyle : soundingStyle);
+        m_gainEdits.at(AllData::InputCount + n)->setText(gainText(gainOf(false, n)));
+        setFaderQuietly(m_outputFaders.at(n), gainOf(false, n));
+    }
+    if (QRadioButton *type = m_generatorRadios.value(AllData::ChData.GenType, nullptr))
+        type->setChecked(true);
+    if (QRadioButton *source = m_sourceRadios.value(AllData::ChData.MusicSource, nullptr))
+        source->setChecked(true);
+
+    m_signalsEnabled = false;
+    for (int i = 0; i < AllData::InputCount; ++i)
+        m_gainEdits.at(i)->setNumValue(i, gainOf(true, i));
+    for (int k = 0; k < AllData::OutputCount; ++k)
+        m_gainEdits.at(AllData::InputCount + k)->setNumValue(k, gainOf(false, k));
+    ui->verticalSlider_SignalSource->setValue(AllData::ChData.GenLevel);
+    // Also the step value, so the next wheel step starts from the stored level.
+    ui->lineEdit_SignalSource->setNumValue(0, AllData::ChData.GenLevel);
+    ui->lineEdit_SignalSource->setText(generatorText(AllData::ChData.GenLevel));
+    m_signalsEnabled = true;
+}
+
+// ---- Routing --------------------------------------------------------------
+
+bool HomePageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->pushButton_OutGain6 && event->type() == QEvent::Paint)
+        placePorts();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Ports sit level with the inputs' dynamics buttons and the outputs' gain
+// buttons. A channel the variant lacks gets no port of its own: it is parked
+// on the last port of its kind, which comes first in every hit test, so no
+// route can be drawn to it.
+void HomePageView::placePorts()
+{
+    TQWidget *overlay = ui->widget_Line;
+    const int inputs = inputsOnDevice();
+    const int outputs = outputsOnDevice();
+    QPoint lastPort[2];
+    for (int anchor = 0; anchor < m_portAnchors.size(); ++anchor) {
+        QWidget *button = m_portAnchors.at(anchor);
+        const QPoint centre((button->width() - 1) / 2, (button->height() - 1) / 2);
+        const int y = overlay->mapFromGlobal(button->mapToGlobal(centre)).y();
+        const bool input = anchor < AllData::InputCount;
+        const int kind = input ? inputPortKind : outputPortKind;
+        const int key = input ? anchor : anchor - AllData::InputCount;
+        if (key < (input ? inputs : outputs)) {
+            lastPort[kind] = QPoint(input ? portOffset : overlay->width() - portOffset, y);
+            overlay->setPortPoint(kind, key, lastPort[kind]);
+        } else {
+            overlay->setPortPoint(kind, key, lastPort[kind]);
+        }
+    }
+    refreshRouteLines();
+    overlay->repaintRoutes();
+}
+
+// Routes of channels the variant lacks stay in the store but are not drawn.
+void HomePageView::refreshRouteLines()
+{
+    TQWidget *overlay = ui->widget_Line;
+    overlay->clearRoutes();
+    const int inputs = inputsOnDevice();
+    const int outputs = outputsOnDevice();
+    for (int i = 0; i < inputs; ++i) {
+        for (int j = 0; j < outputs; ++j) {
+            if (AllData::ChData.InCh[i].Route[j] != 0)
+                overlay->addRoute(i, j);
+        }
+    }
+}
+
+void HomePageView::sendRoute(int input, int output)
+{
+    sendCommand(CmdRoute, input, output + outputWireBase);
+}
+
+void HomePageView::setAllRoutes(quint8 value)
+{
+    for (InChannel &in : AllData::ChData.InCh)
+        std::fill(std::begin(in.Route), std::end(in.Route), value);
+}
+
+// Brings the store and the device to the overlay's state for every pair of
+// L x R. The device's "all routes" frame goes out only when it says exactly
+// what the store now holds: every one of the 32 pairs edited and all alike.
+void HomePageView::onDataChange(QList<int> L, QList<int> R)
+{
+    const int inputs = inputsOnDevice();
+    const int outputs = outputsOnDevice();
+    QList<int> ins;
+    QList<int> outs;
+    bool dropped = false;
+    for (int i : qAsConst(L)) {
+        if (validChannel(i, inputs) && !ins.contains(i))
+            ins << i;
+        dropped |= !validChannel(i, inputs);
+    }
+    for (int j : qAsConst(R)) {
+        if (validChannel(j, outputs) && !outs.contains(j))
+            outs << j;
+        dropped |= !validChannel(j, outputs);
+    }
+    if (ins.isEmpty() || outs.isEmpty()) {
+        if (dropped)
+            takeBackDroppedRoutes();
+        return;
+    }
+
+    const TQWidget *overlay = ui->widget_Line;
+    QList<QPair<int, int>> changed;
+    for (int i : qAsConst(ins)) {
+        for (int j : qAsConst(outs)) {
+            quint8 &route = AllData::ChData.InCh[i].Route[j];
+            const quint8 wanted = overlay->hasRoute(i, j) ? 1 : 0;
+            if ((route != 0) != (wanted != 0)) {
+                route = wanted;
+                changed.append({i, j});
+            }
+        }
+    }
+
+    const bool everyPair =
+        ins.size() == AllData::InputCount && outs.size() == AllData::OutputCount;
+    const quint8 first = AllData::ChData.InCh[0].Route[0] != 0;
+    bool allAlike = everyPair;
+    for (const InChannel &in : AllData::ChData.InCh) {
+        for (quint8 route : in.Route)
+            allAlike = allAlike && (route != 0) == (first != 0);
+    }
+    if (allAlike) {
+        sendCommand(CmdBulk, bulkRoutes, first ? routeAllOn : 0);
+    } else {
+        for (const auto &pair : qAsConst(changed)) {
+            qDebug() << "route input" << pair.first + 1 << "output" << pair.second + 1
+                     << (AllData::ChData.InCh[pair.first].Route[pair.second] ? "on" : "off");
+            sendRoute(pair.first, pair.second);
+        }
+    }
+    if (dropped)
+        takeBackDroppedRoutes();
+}
+
+// A route the overlay drew to a channel the device lacks is taken back.
+void HomePageView::takeBackDroppedRoutes()
+{
+    refreshRouteLines();
+    ui->widget_Line->repaintRoutes();
+}
+
+void HomePageView::onRouteChange()
+{
+    setAllRoutes(0);
+    sendCommand(CmdBulk, bulkRoutes, 0);
+    for (int i = 0; i < AllData::InputCount; ++i) {
+        AllData::ChData.InCh[i].Route[i] = 1;
+        sendRoute(i, i);
+    }
+}
+
+void HomePageView::onrouteRemoveAllLine()
+{
+    setAllRoutes(0);
+    sendCommand(CmdBulk, bulkRoutes, 0);
+}
+
+// ---- Levels, connection, variant, language -------------------------------
+
+void HomePageView::onUpdateLevel()
+{
+    for (int i = 0; i < m_meters.size(); ++i)
+        m_meters.at(i)->setLevel(AllData::levels[i]);
+}
+
+void HomePageView::onconnctState()
+{
+    ui->label_DeviceStatus->setText(QCoreApplication::translate("HomePageView", "设备已连接"));
+}
+
+void HomePageView::onDisconnctState()
+{
+    ui->label_DeviceStatus->setText(label("设备未连接"));
+}
+
+void HomePageView::applyDeviceType()
+{
+    const int variant = AllData::deviceVariant();
+    if (variant == 0)
+        return;
+    const bool inputC = variant == 1 || variant == 2;
+    const bool inputD = variant == 1;
+    const bool outputs78 = variant == 1 || variant == 3;
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_InputMuteC), ui->widget_InputC,
+                       static_cast<QWidget *>(ui->groupBox_InputC)})
+        w->setVisible(inputC);
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_InputMuteD), ui->widget_InputD,
+                       static_cast<QWidget *>(ui->groupBox_InputD)})
+        w->setVisible(inputD);
+    for (QWidget *w : {ui->widget_Out7, static_cast<QWidget *>(ui->pushButton_OutMute7),
+                       static_cast<QWidget *>(ui->groupBox_Out7), ui->widget_Out8,
+                       static_cast<QWidget *>(ui->pushButton_OutMute8),
+                       static_cast<QWidget *>(ui->groupBox_Out8)})
+        w->setVisible(outputs78);
+}
+
+void HomePageView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void HomePageView::retranslate()
+{
+    ui->label_ConnectType->setText(QStringLiteral("USB/RS485"));
+    if (AllData::currentDevice.isEmpty())
+        onDisconnctState();
+    else
+        onconnctState();
+    ui->groupBox_InputSource->setTitle(label("输入信号源选择"));
+    ui->radioButton_SimulateInput->setText(label("模拟输入"));
+    ui->radioButton_SignalGen->setText(label("信号发生器"));
+    ui->label_System->setText(label("Velmora 系统控制"));
+
+    for (QPushButton *mute : m_inputMutes + m_outputMutes)
+        mute->setText(label("静音"));
+    const QString antiFeedback =
+        AllData::language == 1 ? QStringLiteral("FBE") : QStringLiteral("防啸叫");
+    for (int i = 0; i < AllData::InputCount; ++i) {
+        const QString name = label(QStringLiteral("输入%1").arg(QChar('A' + i)).toUtf8().constData());
+        findChild<QLabel *>(QStringLiteral("label_Input%1").arg(QChar('A' + i)))->setText(name);
+        findChild<QGroupBox *>(QStringLiteral("groupBox_Input%1").arg(QChar('A' + i)))->setTitle(name);
+        m_inputRowButtons.at(i * inputButtonsPerRow)->setText(label("增益"));
+        m_inputRowButtons.at(i * inputButtonsPerRow + delayButton)->setText(label("延时"));
+        m_inputRowButtons.at(i * inputButtonsPerRow + antiFeedbackButton)->setText(antiFeedback);
+        m_inputRowButtons.at(i * inputButtonsPerRow + 4)->setText(label("压缩器"));
+    }
+    for (int k = 0; k < AllData::OutputCount; ++k) {
+        const QString name = label(QStringLiteral("输出%1").arg(k + 1).toUtf8().constData());
+        findChild<QLabel *>(QStringLiteral("label_Out%1").arg(k + 1))->setText(name);
+        findChild<QGroupBox *>(QStringLiteral("groupBox_Out%1").arg(k + 1))->setTitle(name);
+        m_outputRowButtons.at(k * outputButtonsPerRow)->setText(label("增益"));
+        m_outputRowButtons.at(k * outputButtonsPerRow + delayButton)->setText(label("延时"));
+        m_outputRowButtons.at(k * outputButtonsPerRow + 3)->setText(label("压缩器"));
+    }
+    ui->groupBox_SignalSource->setTitle(label("信号源"));
+    const QString level = label("电平");
+    ui->label_SignalSource->setText(level);
+    for (int i = 0; i < AllData::InputCount; ++i)
+        findChild<QLabel *>(QStringLiteral("label_InputLeve%1").arg(QChar('A' + i)))->setText(level);
+    for (int k = 1; k <= AllData::OutputCount; ++k)
+        findChild<QLabel *>(QStringLiteral("label_OutLevel%1").arg(k))->setText(level);
+    ui->radioButton_WhiteNoise->setText(label("白噪声"));
+    ui->radioButton_PinkNoise->setText(label("粉红噪声"));
+    ui->radioButton_Sine->setText(label("正弦"));
+}

@@ -1,0 +1,282 @@
+#include "communicationexecute.h"
+#include "fakeprocessor.h"
+#include "framecutter.h"
+#include "linkharness.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+using communication::CommunicationExecute;
+
+namespace
+{
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QList<QByteArray> payloadsOf(const QSignalSpy &spy)
+{
+    QList<QByteArray> payloads;
+    for (const QList<QVariant> &args : spy)
+        payloads << args.at(0).toByteArray();
+    return payloads;
+}
+
+// An image whose bytes hold both headers, inside fields and across fields.
+QByteArray imageWithHeaders()
+{
+    QByteArray image = FakeProcessor::patternImage(7);
+    image.replace(10, 3, hex("FD32E2"));        // input A gains
+    image.replace(100, 6, hex("AD2156050000")); // looks like a whole empty frame
+    image.replace(700, 6, hex("FD32E2010000")); // looks like a pure acknowledgement
+    image.replace(1171, 3, hex("AD2156"));      // header fields at the very end
+    return image;
+}
+
+} // namespace
+
+// Cutting the device's byte stream into frames, over a real pseudo-terminal.
+class TestParser : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeProcessor *device = nullptr;
+    QSignalSpy *replies = nullptr;
+
+private slots:
+    void init()
+    {
+        LinkHarness::close();
+        device = new FakeProcessor(this);
+        QVERIFY(LinkHarness::openPort(device->portName()));
+        replies = new QSignalSpy(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+    }
+
+    void cleanup()
+    {
+        LinkHarness::close();
+        delete replies;
+        delete device;
+    }
+
+    void fullImageArrivesWhateverTheReads_data()
+    {
+        QTest::addColumn<int>("chunk");
+        QTest::newRow("one read") << 0;
+        QTest::newRow("single bytes") << 1;
+        QTest::newRow("seven bytes") << 7;
+        QTest::newRow("64 bytes") << 64;
+    }
+
+    void fullImageArrivesWhateverTheReads()
+    {
+        QFETCH(int, chunk);
+        const QByteArray image = imageWithHeaders();
+        device->setImage(image);
+        device->setChunking(chunk, 0);
+        LinkHarness::dispose(device->portName(), LinkHarness::command(12, hex("FFF200")));
+        LinkHarness::dispose(device->portName(), LinkHarness::command(13, hex("F57F")));
+        QVERIFY(device->waitForPayload(hex("F57F"), 8000)); // sent on the image's completion
+        QTRY_COMPARE(replies->count(), 1);
+        QCOMPARE(replies->at(0).at(0).toByteArray(), hex("F200") + image);
+        QCOMPARE(device->requests().size(), 2); // the read-all was not resent
+    }
+
+    void corruptedReplyIsDroppedAndWriteResent()
+    {
+        device->corruptNextSums(1);
+        LinkHarness::dispose(device->portName(), LinkHarness::command(14, hex("FFF7")));
+        QVERIFY(device->waitForRequests(2, 3000));
+        QTRY_COMPARE(replies->count(), 1);
+        QCOMPARE(replies->at(0).at(0).toByteArray(), hex("F70100"));
+        QCOMPARE(device->requests().at(1).seq, quint8(14));
+    }
+
+    void garbageAroundFramesIsSkipped()
+    {
+        const QByteArray first = FakeProcessor::requestFrame(0, hex("F2F5010203"));
+        const QByteArray second = FakeProcessor::requestFrame(0, hex("F1F4FA7E"));
+        const QByteArray badSum = FakeProcessor::requestFrame(0, hex("0102")).left(8) + hex("00");
+        device->sendRaw(hex("0011FD32") + first + hex("AD21") + badSum + hex("99") + second +
+                        hex("77"));
+        QTRY_COMPARE(replies->count(), 2);
+        QCOMPARE(payloadsOf(*replies), (QList<QByteArray>{hex("F2F5010203"), hex("F1F4FA7E")}));
+    }
+
+    void framesAreHandedOnInTheOrderTheyStart()
+    {
+        device->setSilent(true);
+        LinkHarness::dispose(device->portName(), LinkHarness::command(15, hex("FFF7")));
+        QVERIFY(device->waitForRequests(1));
+        device->sendRaw(FakeProcessor::requestFrame(0, hex("F1F4FA7E")) +
+                        FakeProcessor::replyFrame(15, hex("F70100")));
+        QTRY_COMPARE(replies->count(), 2);
+        QCOMPARE(payloadsOf(*replies), (QList<QByteArray>{hex("F1F4FA7E"), hex("F70100")}));
+    }
+
+    void deviceFramesAreAcknowledgedUnlessSequenceZero_data()
+    {
+        QTest::addColumn<int>("seq");
+        QTest::addColumn<bool>("acknowledged");
+        QTest::newRow("seq 5") << 5 << true;
+        QTest::newRow("seq 255") << 255 << true;
+        QTest::newRow("seq 0") << 0 << false;
+    }
+
+    void deviceFramesAreAcknowledgedUnlessSequenceZero()
+    {
+        QFETCH(int, seq);
+        QFETCH(bool, acknowledged);
+        device->sendLevels({-10, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        device->sendDeviceFrame(hex("F1F4FA7F"), seq);
+        QTRY_COMPARE(replies->count(), 2);
+        QCOMPARE(replies->at(1).at(0).toByteArray(), hex("F1F4FA7F"));
+        QCOMPARE(replies->at(0).at(0).toByteArray().at(2), char(-10));
+        QVERIFY(device->waitForAck(1)); // the levels frame used the device's counter
+        QCOMPARE(device->waitForAck(quint8(seq), acknowledged ? 3000 : 300), acknowledged);
+        QVERIFY(device->waitForQuiet(200));
+        // Exactly four bytes each, nothing else on the wire.
+        QCOMPARE(device->receivedAcks().size(), acknowledged ? 2 : 1);
+        QVERIFY(device->unacknowledged().isEmpty());
+        QCOMPARE(device->badFrames(), 0);
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    void emptyDeviceFrameHandsOnEmptyPayload()
+    {
+        device->sendRaw(hex("AD2156 09 0000 00"));
+        QTRY_COMPARE(replies->count(), 1);
+        QVERIFY(replies->at(0).at(0).toByteArray().isEmpty());
+        QVERIFY(device->waitForAck(9));
+    }
+
+    void headerInsidePayloadIsNotAFrame()
+    {
+        // The payload holds what looks like the acknowledgement of the write.
+        device->setSilent(true);
+        LinkHarness::dispose(device->portName(), LinkHarness::command(16, hex("0904A0")));
+        QVERIFY(device->waitForRequests(1));
+        device->sendDeviceFrame(hex("F2F5") + hex("FD32E2100000") + hex("000102030405"), 0);
+        QTRY_COMPARE(replies->count(), 1);
+        QCOMPARE(replies->at(0).at(0).toByteArray().mid(2, 6), hex("FD32E2100000"));
+        // The write was not taken as answered: it is resent.
+        QVERIFY(device->waitForRequests(2, 2500));
+    }
+
+    void implausibleLengthIsNotWaitedFor()
+    {
+        device->sendRaw(hex("AD2156 01 FFFF 00") + FakeProcessor::requestFrame(0, hex("F1F4FA7E")));
+        QVERIFY(replies->wait(400));
+        QCOMPARE(replies->at(0).at(0).toByteArray(), hex("F1F4FA7E"));
+    }
+
+    void stalledPartialFrameIsDroppedAfterSilence()
+    {
+        // Claims 100 bytes and never brings them; a short frame follows.
+        const QByteArray frame = FakeProcessor::requestFrame(0, hex("F1F4FA7E"));
+        device->sendRaw(hex("AD2156 01 6400 0102030405") + frame);
+        QTRY_COMPARE_WITH_TIMEOUT(replies->count(), 1, 3000);
+        QCOMPARE(replies->at(0).at(0).toByteArray(), hex("F1F4FA7E"));
+        int held = -1;
+        LinkHarness::runInLink(
+            [&held, this] { held = LinkHarness::link()->receiveBufferSize(device->portName()); });
+        QCOMPARE(held, 0);
+    }
+
+    void sourcesNeverMix()
+    {
+        auto *link = LinkHarness::link();
+        const QByteArray a = FakeProcessor::requestFrame(0, hex("F2F5AA"));
+        const QByteArray b = FakeProcessor::requestFrame(0, hex("F2F5BB"));
+        QSignalSpy spy(link, &CommunicationExecute::ReadyRead);
+        LinkHarness::runInLink([&] {
+            link->parseIncoming(a.left(5), "source-a");
+            link->parseIncoming(b.left(4), "source-b");
+            link->parseIncoming(a.mid(5), "source-a");
+            link->parseIncoming(b.mid(4), "source-b");
+        });
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), hex("F2F5AA"));
+        QCOMPARE(spy.at(0).at(1).toString(), QString("source-a"));
+        QCOMPARE(spy.at(1).at(0).toByteArray(), hex("F2F5BB"));
+        QCOMPARE(spy.at(1).at(1).toString(), QString("source-b"));
+    }
+
+    // Random bytes in random pieces: nothing breaks, nothing grows.
+    void fuzzedStreamStaysBounded()
+    {
+        QRandomGenerator random(20261217);
+        QByteArray buffer;
+        int frames = 0;
+        for (int round = 0; round < 4000; ++round) {
+            QByteArray piece(int(random.bounded(1, 400)), '\0');
+            for (char &b : piece) {
+                const quint32 r = random.bounded(16);
+                // Plenty of header bytes, so false starts are common.
+                b = r == 0 ? char(0xFD) : r == 1 ? char(0xAD) : char(random.bounded(256));
+            }
+            if (random.bounded(8) == 0)
+                piece.insert(int(random.bounded(piece.size())), hex("FD32E2"));
+            if (random.bounded(8) == 0)
+                piece.insert(int(random.bounded(piece.size())), hex("AD2156"));
+            buffer.append(piece);
+            frames += FrameCutter::cut(buffer).size();
+            QVERIFY(buffer.size() < FrameCutter::MaxFrame);
+            if (random.bounded(50) == 0)
+                frames += FrameCutter::flushStalled(buffer).size();
+        }
+        QVERIFY(frames >= 0);
+
+        // The link's own buffer, fed the same way, stays bounded too.
+        auto *link = LinkHarness::link();
+        int largest = 0;
+        LinkHarness::runInLink([&] {
+            for (int round = 0; round < 500; ++round) {
+                QByteArray piece(int(random.bounded(1, 300)), '\0');
+                for (char &b : piece)
+                    b = random.bounded(8) == 0 ? char(0xAD) : char(random.bounded(256));
+                link->parseIncoming(piece + hex("AD2156"), "fuzz");
+                largest = qMax(largest, link->receiveBufferSize("fuzz"));
+            }
+        });
+        QVERIFY(largest < FrameCutter::MaxFrame);
+    }
+
+    // Valid frames between random gaps free of header bytes, cut anywhere:
+    // every frame comes out whole and in order.
+    void validFramesSurviveRandomSplits()
+    {
+        QRandomGenerator random(4242);
+        QByteArray stream;
+        QList<QByteArray> sent;
+        for (int i = 0; i < 300; ++i) {
+            QByteArray payload(int(random.bounded(0, 40)), '\0');
+            for (char &b : payload)
+                b = char(random.bounded(256));
+            sent << payload;
+            stream += random.bounded(2) ? FakeProcessor::requestFrame(quint8(i), payload)
+                                        : FakeProcessor::replyFrame(quint8(i), payload);
+            QByteArray gap(int(random.bounded(0, 5)), '\0');
+            for (char &b : gap)
+                b = char(random.bounded(0x80)); // never FD or AD
+            stream += gap;
+        }
+        QByteArray buffer;
+        QList<QByteArray> received;
+        for (int at = 0; at < stream.size();) {
+            const int n = int(random.bounded(1, 50));
+            buffer.append(stream.mid(at, n));
+            at += n;
+            for (const IncomingFrame &f : FrameCutter::cut(buffer))
+                received << f.payload;
+        }
+        QCOMPARE(received, sent);
+    }
+};
+
+QTEST_MAIN(TestParser)
+#include "tst_parser.moc"

@@ -1,0 +1,119 @@
+#include "communicationexecute.h"
+#include "fakeprocessor.h"
+#include "linkharness.h"
+#include "pendingwritequeue.h"
+
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+
+using communication::CommunicationExecute;
+
+// The serial transport against a simulated processor on a real pseudo-terminal.
+class TestTransport : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList statusTexts(const QSignalSpy &spy)
+    {
+        QStringList texts;
+        for (const QList<QVariant> &args : spy)
+            texts << args.at(0).toString();
+        return texts;
+    }
+
+    static bool portIsOpen()
+    {
+        bool open = false;
+        LinkHarness::runInLink([&open] {
+            const auto *port = LinkHarness::link()->findChild<QSerialPort *>();
+            open = port && port->isOpen();
+        });
+        return open;
+    }
+
+private slots:
+    void init() { LinkHarness::close(); }
+    void cleanup() { LinkHarness::close(); }
+
+    void opensPtyByFullNameAndAnswersCarryIt()
+    {
+        FakeProcessor device;
+        QVERIFY(device.isOpen());
+        QVERIFY(device.portName().startsWith("/dev/"));
+        QVERIFY(LinkHarness::openPort(device.portName()));
+        QVERIFY(portIsOpen());
+
+        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        device.setVariant(0x03, 0x00);
+        LinkHarness::dispose(device.portName(),
+                             LinkHarness::command(2, QByteArray::fromHex("FFF7")));
+        QVERIFY(device.waitForPayload(QByteArray::fromHex("FFF7")));
+        QTRY_COMPARE(replies.count(), 1);
+        QCOMPARE(replies.at(0).at(0).toByteArray(), QByteArray::fromHex("F70300"));
+        QCOMPARE(replies.at(0).at(1).toString(), device.portName());
+        QCOMPARE(device.requests().at(0).frame, QByteArray::fromHex("AD21560202 00FFF7F6"));
+    }
+
+    void portThatCannotOpenReportsErrorThenInitError()
+    {
+        QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
+        QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
+        const QStringList texts = statusTexts(status);
+        QCOMPARE(texts.last(), QString("SERIAL_INIT_ERROR"));
+        QVERIFY(!texts.contains("SERIAL_INIT_DONE"));
+        QVERIFY(texts.first().startsWith("SERIAL_ERROR: "));
+        QVERIFY(!portIsOpen());
+    }
+
+    void reopeningSwitchesPortAndDropsStaleWrite()
+    {
+        FakeProcessor first;
+        FakeProcessor second;
+        first.setSilent(true);
+        QVERIFY(LinkHarness::openPort(first.portName()));
+        LinkHarness::dispose(first.portName(),
+                             LinkHarness::command(10, QByteArray::fromHex("FFF7")));
+        QVERIFY(first.waitForRequests(1));
+
+        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        QVERIFY(LinkHarness::openPort(second.portName()));
+        LinkHarness::dispose(second.portName(),
+                             LinkHarness::command(11, QByteArray::fromHex("FFF7")));
+        // Answered at once: the silent first port's write no longer holds the link.
+        QVERIFY(second.waitForPayload(QByteArray::fromHex("FFF7"), 2000));
+        QTRY_COMPARE(replies.count(), 1);
+        QCOMPARE(replies.at(0).at(1).toString(), second.portName());
+        QCOMPARE(first.requests().size(), 1);
+        // Nor does it time out later and drop the new port's traffic.
+        QVERIFY(!timeouts.wait(5500));
+        QCOMPARE(first.requests().size(), 1);
+    }
+
+    void vanishedDeviceReportsOnceAndClosesPort()
+    {
+        FakeProcessor device;
+        QVERIFY(LinkHarness::openPort(device.portName()));
+        QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
+        device.vanish();
+        QVERIFY(status.wait(3000));
+        QTRY_VERIFY(!portIsOpen());
+        // No flood: a second of further running adds nothing.
+        QVERIFY(!status.wait(1000));
+        QCOMPARE(status.count(), 1);
+        QVERIFY(statusTexts(status).first().startsWith("SERIAL_ERROR: "));
+    }
+
+    void closeBeforeAnyPortEmptiesQueue()
+    {
+        PendingWriteQueue::add(
+            {"/dev/x", QByteArray::fromHex("AD21560101000909"), QByteArray::fromHex("FD32E201")});
+        LinkHarness::close();
+        QCOMPARE(PendingWriteQueue::size(), 0);
+    }
+};
+
+QTEST_MAIN(TestTransport)
+#include "tst_transport.moc"

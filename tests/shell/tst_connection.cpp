@@ -1,0 +1,215 @@
+// Connecting through the connect action: probing the candidate ports, the
+// handshake, going on line and reading the parameter image, and the ways an
+// attempt fails.
+
+#include "connectionfixture.h"
+
+#include <QLabel>
+
+using namespace connection;
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectsPastMissingPort();
+    void silentPortPassesToNextCandidate();
+    void noPortsGivesUpOnce();
+    void noPortOpensReportsOnce();
+    void silentLastPortIsLinkLoss();
+    void unknownVariantIsIgnored();
+    void connectWhileConnectedDoesNothing();
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageBoxCloser> closer;
+};
+
+void TestConnection::initTestCase()
+{
+    startup::registerMetaTypes();
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+}
+
+void TestConnection::init()
+{
+    resetSharedValues();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    closer = std::make_unique<MessageBoxCloser>();
+}
+
+void TestConnection::cleanup()
+{
+    closer.reset();
+    window.reset();
+    closeLink();
+}
+
+void TestConnection::connectsPastMissingPort()
+{
+    FakeProcessor fake;
+    fake.setVariant(0x04, 0x01);
+    const QByteArray image = deviceImage(7);
+    fake.setImage(image);
+    setCandidates(*window, {missingPort, fake.portName()});
+    auto *overlay = childNamed<QLabel>(*window, "overlay");
+    auto *detect = childNamed<QTimer>(*window, "detectTimer");
+    auto *heartbeat = childNamed<QTimer>(*window, "heartbeatTimer");
+    QSignalSpy connected(window.get(), &MainWindow::sigconnctState);
+
+    pressConnect(*window);
+    QVERIFY(!window->isEnabled());
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->text(), QStringLiteral("正在连接，请稍等。"));
+    QVERIFY(detect->isActive());
+    QCOMPARE(detect->interval(), 3000);
+
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
+    QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Velmora V2.5.6"));
+
+    const QList<QByteArray> payloads = fake.receivedPayloads();
+    QVERIFY(payloads.size() >= 4);
+    QCOMPARE(payloads.mid(0, 4),
+             QList<QByteArray>({hex("FFF7"), hex("F1F001"), hex("FFF200"), hex("F57F")}));
+    QVERIFY(fake.isOnline());
+
+    QCOMPARE(AllData::currentDevice, fake.portName());
+    QCOMPARE(AllData::DeviceType, hex("0401"));
+    QCOMPARE(AllData::deviceVariant(), 1);
+    QCOMPARE(AllData::buildImage(), image);
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(!detect->isActive());
+    QVERIFY(heartbeat->isActive());
+    QCOMPARE(heartbeat->interval(), 3500);
+
+    fake.clearLog();
+    QVERIFY(fake.waitForPayload(hex("FA"), 3500 + 3000));
+    QCOMPARE(closer->seen.size(), 1);
+}
+
+void TestConnection::silentPortPassesToNextCandidate()
+{
+    FakeProcessor silent;
+    silent.setSilent(true);
+    FakeProcessor device;
+    setCandidates(*window, {silent.portName(), device.portName()});
+
+    pressConnect(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QCOMPARE(AllData::currentDevice, device.portName());
+
+    // The handshake went to the silent port six times, then it was left.
+    int handshakes = 0;
+    for (const QByteArray &payload : silent.receivedPayloads())
+        handshakes += payload == hex("FFF7");
+    QCOMPARE(handshakes, 6);
+    QCOMPARE(device.receivedPayloads().first(), hex("FFF7"));
+}
+
+void TestConnection::noPortsGivesUpOnce()
+{
+    setCandidates(*window, {});
+    QSignalSpy disconnected(window.get(), &MainWindow::sigDisconnctState);
+    QSignalSpy levels(window.get(), &MainWindow::sigUpdateLevel);
+    AllData::levels[3] = -20;
+
+    pressConnect(*window);
+    QCOMPARE(childNamed<QTimer>(*window, "detectTimer")->interval(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, 10000);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("网络异常，请检查相应的接口 !"));
+    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
+    QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(window->isEnabled());
+    QVERIFY(!childNamed<QLabel>(*window, "overlay")->isVisible());
+    QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
+    QCOMPARE(disconnected.count(), 1);
+    QCOMPARE(levels.count(), 1);
+    QCOMPARE(AllData::levels[3], 0);
+    QVERIFY(AllData::currentDevice.isNull());
+}
+
+void TestConnection::noPortOpensReportsOnce()
+{
+    setCandidates(*window, {missingPort, missingPort + QLatin1Char('2')});
+    pressConnect(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, 10000);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("联机失败!"));
+    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
+    QTRY_VERIFY(window->isEnabled());
+    QVERIFY(!childNamed<QLabel>(*window, "overlay")->isVisible());
+    // Reported once: the watchdog does not follow up with a second failure.
+    QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
+    QVERIFY(AllData::currentDevice.isEmpty());
+}
+
+void TestConnection::silentLastPortIsLinkLoss()
+{
+    FakeProcessor fake;
+    fake.setSilent(true);
+    setCandidates(*window, {fake.portName()});
+    QSignalSpy disconnected(window.get(), &MainWindow::sigDisconnctState);
+
+    pressConnect(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("连接超时!"));
+    QCOMPARE(closer->seen[0].title, QStringLiteral("网络超时"));
+    QVERIFY(window->isEnabled());
+    QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
+    QTRY_COMPARE(disconnected.count(), 1);
+
+    fake.setSilent(false);
+    QVERIFY(!linkReads(fake, 1500));
+    QCOMPARE(closer->seen.size(), 1);
+}
+
+void TestConnection::unknownVariantIsIgnored()
+{
+    FakeProcessor fake;
+    fake.setVariant(0x00, 0x05);
+    setCandidates(*window, {fake.portName()});
+
+    pressConnect(*window);
+    QVERIFY(fake.waitForPayload(hex("FFF7"), 5000));
+    QTRY_COMPARE(AllData::DeviceType, hex("0005"));
+    QVERIFY(AllData::currentDevice.isEmpty());
+    QVERIFY(!window->isEnabled());
+
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("网络异常，请检查相应的接口 !"));
+    QVERIFY(window->isEnabled());
+    QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
+    QCOMPARE(fake.receivedPayloads(), QList<QByteArray>({hex("FFF7")}));
+    QVERIFY(!linkReads(fake, 1500));
+}
+
+void TestConnection::connectWhileConnectedDoesNothing()
+{
+    FakeProcessor fake;
+    setCandidates(*window, {fake.portName()});
+    pressConnect(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+
+    fake.clearLog();
+    pressConnect(*window);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!childNamed<QLabel>(*window, "overlay")->isVisible());
+    QVERIFY(!fake.waitForPayload(hex("FFF7"), 1000));
+    QCOMPARE(AllData::currentDevice, fake.portName());
+}
+
+QTEST_MAIN(TestConnection)
+#include "tst_connection.moc"

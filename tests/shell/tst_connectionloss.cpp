@@ -1,0 +1,248 @@
+// An established connection: level reports, busy periods, replies from the
+// wrong port, the loss of the link and the user's disconnect.
+
+#include "connectionfixture.h"
+
+#include "qprogressindicator.h"
+
+using namespace connection;
+
+class TestConnectionLoss : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void levelReportUpdatesLevels();
+    void busyEndRereadsImage();
+    void repliesFromOtherPortsAreIgnored();
+    void lostLink_data();
+    void lostLink();
+    void userDisconnect();
+
+private:
+    void connectTo(FakeProcessor &fake);
+    void linkSomeChannels();
+    bool linksDissolved() const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageBoxCloser> closer;
+};
+
+void TestConnectionLoss::initTestCase()
+{
+    startup::registerMetaTypes();
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+}
+
+void TestConnectionLoss::init()
+{
+    resetSharedValues();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    closer = std::make_unique<MessageBoxCloser>();
+}
+
+void TestConnectionLoss::cleanup()
+{
+    closer.reset();
+    window.reset();
+    closeLink();
+}
+
+void TestConnectionLoss::connectTo(FakeProcessor &fake)
+{
+    setCandidates(*window, {fake.portName()});
+    pressConnect(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QVERIFY(fake.waitForPayload(hex("F57F"), 3000));
+    closer->seen.clear();
+}
+
+void TestConnectionLoss::linkSomeChannels()
+{
+    AllData::ChData.LinkIN[0] = 1;
+    AllData::ChData.LinkIN[1] = 1;
+    AllData::ChData.InCh[0].LinkList = {0, 1};
+    AllData::ChData.InCh[1].LinkList = {0, 1};
+    AllData::ChData.LinkOUT[6] = 11;
+    AllData::ChData.OutCh[6].LinkList = {6, 7};
+}
+
+bool TestConnectionLoss::linksDissolved() const
+{
+    const ChDataBlock &d = AllData::ChData;
+    for (const InChannel &in : d.InCh)
+        if (!in.LinkList.isEmpty())
+            return false;
+    for (const OutChannel &out : d.OutCh)
+        if (!out.LinkList.isEmpty())
+            return false;
+    return std::all_of(std::begin(d.LinkIN), std::end(d.LinkIN), [](quint8 b) { return b == 0; }) &&
+           std::all_of(std::begin(d.LinkOUT), std::end(d.LinkOUT), [](quint8 b) { return b == 0; });
+}
+
+void TestConnectionLoss::levelReportUpdatesLevels()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    QSignalSpy updated(window.get(), &MainWindow::sigUpdateLevel);
+
+    const QVector<qint8> levels = {-10, 0, 127, -128, 1, 2, 3, 4, 5, 6, 7, -1};
+    fake.sendLevels(levels);
+    QTRY_COMPARE(updated.count(), 1);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(AllData::levels[i], int(levels[i]));
+
+    // Thirteen payload bytes are one level short: ignored.
+    const quint8 seq = fake.sendDeviceFrame(hex("F2F5") + QByteArray(11, char(0x05)));
+    QVERIFY(fake.waitForAck(seq, 3000));
+    QCoreApplication::processEvents();
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(AllData::levels[0], -10);
+}
+
+void TestConnectionLoss::busyEndRereadsImage()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    auto *spinner = childNamed<QProgressIndicator>(*window, "spinner");
+    auto *detect = childNamed<QTimer>(*window, "detectTimer");
+
+    fake.sendBusyBegin();
+    QTRY_VERIFY(spinner->isVisible());
+
+    const QByteArray image = deviceImage(11);
+    fake.setImage(image);
+    fake.clearLog();
+    fake.sendBusyEnd();
+    QTRY_VERIFY(!spinner->isVisible());
+    QVERIFY(fake.waitForPayload(hex("FFF200"), 3000));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QCOMPARE(AllData::buildImage(), image);
+    QVERIFY(!detect->isActive());
+    QVERIFY(childNamed<QTimer>(*window, "heartbeatTimer")->isActive());
+}
+
+void TestConnectionLoss::repliesFromOtherPortsAreIgnored()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    const QString other = QStringLiteral("/dev/velmora-other");
+    AllData::levels[0] = 3;
+
+    QByteArray levels = hex("F2F5") + QByteArray(12, char(0x20));
+    QMetaObject::invokeMethod(window.get(), "CommunicationData", Q_ARG(QByteArray, levels),
+                              Q_ARG(QString, other));
+    QCOMPARE(AllData::levels[0], 3);
+
+    QMetaObject::invokeMethod(window.get(), "CommunicationData", Q_ARG(QByteArray, hex("F70200")),
+                              Q_ARG(QString, other));
+    QCOMPARE(AllData::currentDevice, fake.portName());
+    QCOMPARE(AllData::DeviceType, hex("0100"));
+
+    QByteArray image = hex("F200") + deviceImage(3);
+    QMetaObject::invokeMethod(window.get(), "CommunicationData", Q_ARG(QByteArray, image),
+                              Q_ARG(QString, other));
+    QCOMPARE(AllData::buildImage(), fake.image());
+
+    // The same report from the current device is taken.
+    QMetaObject::invokeMethod(window.get(), "CommunicationData", Q_ARG(QByteArray, levels),
+                              Q_ARG(QString, fake.portName()));
+    QCOMPARE(AllData::levels[0], 0x20);
+}
+
+void TestConnectionLoss::lostLink_data()
+{
+    QTest::addColumn<bool>("vanish");
+    QTest::newRow("device goes silent") << false;
+    QTest::newRow("device vanishes") << true;
+}
+
+void TestConnectionLoss::lostLink()
+{
+    QFETCH(bool, vanish);
+    FakeProcessor fake;
+    connectTo(fake);
+    fake.sendLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    QTRY_COMPARE(AllData::levels[11], 12);
+    linkSomeChannels();
+    QSignalSpy disconnected(window.get(), &MainWindow::sigDisconnctState);
+    QSignalSpy levelsZeroed(window.get(), &MainWindow::sigUpdateLevel);
+    auto *heartbeat = childNamed<QTimer>(*window, "heartbeatTimer");
+    // The clean-up runs while the box is still open.
+    closer->closeWhen([&] { return disconnected.count() == 1; });
+
+    if (vanish)
+        fake.vanish();
+    else
+        fake.setSilent(true);
+
+    // A heartbeat within 3.5 s, then 4.8 s of resends.
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, 3500 + 4800 + 5000);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("连接超时!"));
+    QCOMPARE(closer->seen[0].title, QStringLiteral("网络超时"));
+    QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QTRY_VERIFY(closer->seen[0].conditionMet);
+    QVERIFY(!heartbeat->isActive());
+    QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
+    QCOMPARE(levelsZeroed.count(), 1);
+    for (int level : AllData::levels)
+        QCOMPARE(level, 0);
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(AllData::currentDevice.isNull());
+    QVERIFY(linksDissolved());
+    QCOMPARE(closer->seen.size(), 1);
+    if (!vanish) {
+        fake.setSilent(false);
+        QVERIFY(!linkReads(fake, 1500));
+    }
+}
+
+void TestConnectionLoss::userDisconnect()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    fake.sendLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    QTRY_COMPARE(AllData::levels[11], 12);
+    linkSomeChannels();
+    window->setWindowTitle(QStringLiteral("Velmora"));
+    QSignalSpy disconnected(window.get(), &MainWindow::sigDisconnctState);
+    auto *heartbeat = childNamed<QTimer>(*window, "heartbeatTimer");
+    QVERIFY(linkReads(fake, 3000));
+    closer->closeWhen([&] { return disconnected.count() == 1; });
+
+    childNamed<QAction>(*window, "disconnectAction")->trigger();
+    QTRY_COMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("连接断开"));
+    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
+    QTRY_VERIFY(closer->seen[0].conditionMet); // closed 500 ms later, box still open
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmora V2.5.6"));
+    QVERIFY(!heartbeat->isActive());
+    QVERIFY(fake.waitForPayload(hex("F1F000"), 3000));
+    QVERIFY(!fake.isOnline());
+    QVERIFY(AllData::currentDevice.isNull());
+    QVERIFY(linksDissolved());
+    QCOMPARE(AllData::levels[11], 12); // the last levels stay on screen
+    QVERIFY(!linkReads(fake, 1500));
+    closer->closeWhen(nullptr);
+
+    // Off line the entry does nothing.
+    childNamed<QAction>(*window, "disconnectAction")->trigger();
+    QCOMPARE(closer->seen.size(), 1);
+
+    // The next connection reports its first image again.
+    closer->seen.clear();
+    connectTo(fake);
+    QCOMPARE(AllData::currentDevice, fake.portName());
+}
+
+QTEST_MAIN(TestConnectionLoss)
+#include "tst_connectionloss.moc"

@@ -1,0 +1,315 @@
+#include "alldata.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+using ToText = std::function<QString(int)>;
+using FromText = std::function<int(const QString &)>;
+
+// raw -> text as a page writes it -> raw as the page reads it back.
+void verifyRoundTrip(int lo, int hi, const ToText &show, const FromText &read)
+{
+    for (int raw = lo; raw <= hi; ++raw) {
+        const QString text = show(raw);
+        if (read(text) != raw)
+            QFAIL(qPrintable(QStringLiteral("raw %1 shown as \"%2\" reads back as %3")
+                                 .arg(raw)
+                                 .arg(text)
+                                 .arg(read(text))));
+    }
+}
+
+QString dbText(float db)
+{
+    return AllData::numberText(double(db)) + QStringLiteral("dB");
+}
+
+} // namespace
+
+class TestConversions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eqGainRoundTrips();
+    void channelGainRoundTrips();
+    void qRoundTrips();
+    void attackAndReleaseRoundTrip();
+    void thresholdRoundTrips();
+    void startAndCloseLevelsRoundTrip();
+    void valueBetweenStepsLandsOnNearestStep();
+    void typedTimeLandsOnNearestShownStep();
+    void qToRawIsAWholeStep();
+    void examples();
+    void limits();
+    void textToInt_data();
+    void textToInt();
+    void textToFloat_data();
+    void textToFloat();
+    void numberText();
+    void sliderScale();
+    void olderConversions();
+};
+
+void TestConversions::eqGainRoundTrips()
+{
+    verifyRoundTrip(
+        0, 210, [](int v) { return dbText(AllData::eqGainToDb(v)); },
+        [](const QString &t) {
+            return AllData::dbToEqGain(AllData::clampEqDb(AllData::textToFloat(t)));
+        });
+    for (int v = 0; v <= 210; ++v)
+        QCOMPARE(AllData::dbToEqGain(AllData::eqGainToDb(v)), v);
+}
+
+void TestConversions::channelGainRoundTrips()
+{
+    verifyRoundTrip(
+        0, 220, [](int v) { return dbText(AllData::gainToDb(v)); },
+        [](const QString &t) {
+            return AllData::dbToGain(AllData::clampGainDb(AllData::textToFloat(t)));
+        });
+    for (int v = 0; v <= 220; ++v)
+        QCOMPARE(AllData::dbToGain(AllData::gainToDb(v)), v);
+}
+
+void TestConversions::qRoundTrips()
+{
+    // Callers truncate the result of qToRaw.
+    verifyRoundTrip(
+        3, 150, [](int v) { return AllData::numberText(double(AllData::rawToQ(v))); },
+        [](const QString &t) {
+            return int(AllData::qToRaw(AllData::clampQ(AllData::textToFloat(t))));
+        });
+}
+
+void TestConversions::attackAndReleaseRoundTrip()
+{
+    verifyRoundTrip(
+        0, 127, [](int v) { return QStringLiteral("%1ms").arg(AllData::attackToMs(v)); },
+        [](const QString &t) {
+            return AllData::msToAttack(AllData::clampByKind(2, AllData::textToInt(t)));
+        });
+    verifyRoundTrip(
+        0, 127, [](int v) { return QStringLiteral("%1ms").arg(AllData::releaseToMs(v)); },
+        [](const QString &t) {
+            return AllData::msToRelease(AllData::clampByKind(3, AllData::textToInt(t)));
+        });
+}
+
+void TestConversions::thresholdRoundTrips()
+{
+    verifyRoundTrip(
+        0, 56, [](int v) { return QStringLiteral("%1dB").arg(AllData::thresholdToDb(v)); },
+        [](const QString &t) { return AllData::clampByKind(0, AllData::textToInt(t)) + 50; });
+}
+
+void TestConversions::startAndCloseLevelsRoundTrip()
+{
+    verifyRoundTrip(
+        0, 48, [](int v) { return QStringLiteral("%1dBu").arg(AllData::startLevelToDbu(v)); },
+        [](const QString &t) { return AllData::dbuToStartLevel(AllData::textToInt(t)); });
+    verifyRoundTrip(
+        0, 48, [](int v) { return QStringLiteral("%1dBu").arg(AllData::closeLevelToDbu(v)); },
+        [](const QString &t) { return AllData::dbuToCloseLevel(AllData::textToInt(t)); });
+}
+
+void TestConversions::valueBetweenStepsLandsOnNearestStep()
+{
+    for (int v = 0; v < 210; ++v) {
+        const double lo = AllData::eqGainToDb(v);
+        const double hi = AllData::eqGainToDb(v + 1);
+        QCOMPARE(AllData::dbToEqGain(float(lo + 0.3 * (hi - lo))), v);
+        QCOMPARE(AllData::dbToEqGain(float(lo + 0.7 * (hi - lo))), v + 1);
+    }
+    for (int v = 0; v < 220; ++v) {
+        const double lo = AllData::gainToDb(v);
+        QCOMPARE(AllData::dbToGain(float(lo + 0.1)), v);
+        QCOMPARE(AllData::dbToGain(float(lo + 0.15)), v + 1);
+    }
+    for (int v = 3; v < 150; ++v) {
+        const double lo = AllData::rawToQ(v);
+        QCOMPARE(int(AllData::qToRaw(float(lo + 0.04))), v);
+        QCOMPARE(int(AllData::qToRaw(float(lo + 0.06))), v + 1);
+    }
+}
+
+void TestConversions::typedTimeLandsOnNearestShownStep()
+{
+    const auto verify = [](int fullScale, int (*toRaw)(int), int (*shown)(int)) {
+        for (int ms = 0; ms <= fullScale; ++ms) {
+            int best = INT_MAX;
+            for (int step = 0; step <= 127; ++step)
+                best = qMin(best, std::abs(shown(step) - ms));
+            const int raw = toRaw(ms);
+            QVERIFY(raw >= 0 && raw <= 127);
+            if (std::abs(shown(raw) - ms) != best)
+                QFAIL(qPrintable(QStringLiteral("%1 ms lands on step %2").arg(ms).arg(raw)));
+        }
+    };
+    verify(500, AllData::msToAttack, AllData::attackToMs);
+    verify(2000, AllData::msToRelease, AllData::releaseToMs);
+}
+
+void TestConversions::qToRawIsAWholeStep()
+{
+    QCOMPARE(AllData::qToRaw(0.7f), 7.0);
+    QCOMPARE(AllData::qToRaw(4.0f), 40.0);
+    QCOMPARE(AllData::qToRaw(15.0f), 150.0);
+    QCOMPARE(AllData::qToRaw(0.3f), 3.0);
+}
+
+void TestConversions::examples()
+{
+    QCOMPARE(AllData::eqGainToDb(157), 1.4f);
+    QCOMPARE(AllData::dbToEqGain(AllData::eqGainToDb(157)), 157);
+    QCOMPARE(AllData::dbToEqGain(-0.2f), 149);
+    QCOMPARE(AllData::dbToEqGain(0.2f), 151);
+    QCOMPARE(AllData::dbToEqGain(0.0f), 150);
+    QCOMPARE(AllData::dbToEqGain(12.0f), 210);
+    QCOMPARE(AllData::dbToEqGain(-30.0f), 0);
+    QCOMPARE(AllData::dbToGain(15.0f), 220);
+    QCOMPARE(AllData::dbToGain(-40.0f), 0);
+    QCOMPARE(AllData::dbToGain(0.0f), 160);
+    QCOMPARE(AllData::gainToDb(161), 0.25f);
+    QCOMPARE(AllData::gainToDb(0), -40.0f);
+    QCOMPARE(AllData::geqGainToDb(131), 1.1f);
+    QCOMPARE(AllData::rawToQ(7), 0.7f);
+    QCOMPARE(AllData::attackToMs(127), 500);
+    QCOMPARE(AllData::attackToMs(1), 3);
+    QCOMPARE(AllData::releaseToMs(1), 15);
+    QCOMPARE(AllData::msToAttack(500), 127);
+    QCOMPARE(AllData::msToAttack(3), 1);
+    QCOMPARE(AllData::msToRelease(2000), 127);
+    QCOMPARE(AllData::msToRelease(16), 1);
+    QCOMPARE(AllData::thresholdToDb(56), 6);
+    QCOMPARE(AllData::startLevelToDbu(0), -36);
+    QCOMPARE(AllData::closeLevelToDbu(48), 18);
+    QCOMPARE(AllData::dbuToStartLevel(-36), 0);
+    QCOMPARE(AllData::dbuToStartLevel(-35), 1);
+    QCOMPARE(AllData::dbuToStartLevel(11), 47);
+    QCOMPARE(AllData::dbuToStartLevel(12), 48);
+    QCOMPARE(AllData::dbuToCloseLevel(-30), 0);
+    QCOMPARE(AllData::dbuToCloseLevel(17), 47);
+    QCOMPARE(AllData::dbuToCloseLevel(18), 48);
+    QCOMPARE(AllData::delayToMs(505), 50.0f);
+    QCOMPARE(AllData::delayToMs(-3), 0.0f);
+    QCOMPARE(AllData::delayToMs(123), 12.3f);
+    QCOMPARE(AllData::generatorLevelToDb(0), -40.0f);
+    QCOMPARE(AllData::generatorLevelToDb(40), 0.0f);
+    QCOMPARE(AllData::msToMetres(10.0f), 10.0 * 0.34);
+}
+
+void TestConversions::limits()
+{
+    QCOMPARE(AllData::clampByKind(2, 600), 500);
+    QCOMPARE(AllData::clampByKind(0, -60), -50);
+    QCOMPARE(AllData::clampByKind(0, 7), 6);
+    QCOMPARE(AllData::clampByKind(1, 101), 100);
+    QCOMPARE(AllData::clampByKind(1, -1), 0);
+    QCOMPARE(AllData::clampByKind(3, 2001), 2000);
+    QCOMPARE(AllData::clampByKind(3, 1999), 1999);
+    QCOMPARE(AllData::clampByKind(7, 999), 999);
+    QCOMPARE(AllData::clampQ(0.1f), 0.3f);
+    QCOMPARE(AllData::clampQ(20.0f), 15.0f);
+    QCOMPARE(AllData::clampQ(2.5f), 2.5f);
+    QCOMPARE(AllData::clampEqDb(-31.0f), -30.0f);
+    QCOMPARE(AllData::clampEqDb(12.5f), 12.0f);
+    QCOMPARE(AllData::clampEqDb(3.3f), 3.3f);
+    QCOMPARE(AllData::clampGainDb(-40.5f), -40.0f);
+    QCOMPARE(AllData::clampGainDb(16.0f), 15.0f);
+    QCOMPARE(AllData::clampGainDb(-3.25f), -3.25f);
+    QCOMPARE(AllData::clampFreq(20001), 20000);
+    QCOMPARE(AllData::clampFreq(19), 20);
+    QCOMPARE(AllData::clampFreq(1000), 1000);
+    QCOMPARE(AllData::clampFilterFreq(-5), 20);
+    QCOMPARE(AllData::clampFilterFreq(65535), 20000);
+    QCOMPARE(AllData::clampCompRaw(0, 10), 6);
+    QCOMPARE(AllData::clampCompRaw(1, 150), 100);
+    QCOMPARE(AllData::clampCompRaw(2, 128), 127);
+    QCOMPARE(AllData::clampCompRaw(3, -1), 0);
+    QCOMPARE(AllData::clampCompRaw(4, 999), 999);
+}
+
+void TestConversions::textToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("unit") << QStringLiteral("12 dB") << 12;
+    QTest::newRow("full stop dropped") << QStringLiteral("-3.5") << -35;
+    QTest::newRow("trailing minus") << QStringLiteral("5-") << 0;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("negative with unit") << QStringLiteral("-36dBu") << -36;
+    QTest::newRow("too large") << QStringLiteral("99999999999") << 0;
+}
+
+void TestConversions::textToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(AllData::textToInt(text), value);
+}
+
+void TestConversions::textToFloat_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+    QTest::newRow("unit") << QStringLiteral("-3.5dB") << -3.5f;
+    QTest::newRow("two full stops") << QStringLiteral("1.2.3") << 0.0f;
+    QTest::newRow("letters only") << QStringLiteral("ms") << 0.0f;
+    QTest::newRow("plain") << QStringLiteral("0.7") << 0.7f;
+    QTest::newRow("blank inside") << QStringLiteral("1 2.5") << 12.5f;
+}
+
+void TestConversions::textToFloat()
+{
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QCOMPARE(AllData::textToFloat(text), value);
+}
+
+void TestConversions::numberText()
+{
+    QCOMPARE(AllData::numberText(double(AllData::eqGainToDb(157))), QStringLiteral("1.4"));
+    QCOMPARE(AllData::numberText(double(AllData::eqGainToDb(149))), QStringLiteral("-0.2"));
+    QCOMPARE(AllData::numberText(-30.0), QStringLiteral("-30"));
+    QCOMPARE(AllData::numberText(0.25), QStringLiteral("0.25"));
+    QCOMPARE(AllData::numberText(double(AllData::delayToMs(1)) * 0.34), QStringLiteral("0.034"));
+    QCOMPARE(AllData::numberText(1.0 / 3.0), QStringLiteral("0.333333"));
+}
+
+void TestConversions::sliderScale()
+{
+    const QList<QPair<int, int>> knots = {
+        {0, 20}, {130, 150}, {305, 500}, {605, 1400}, {1255, 4000}};
+    for (const auto &knot : knots) {
+        QCOMPARE(AllData::indexToFreq(knot.first), knot.second);
+        QCOMPARE(AllData::freqToIndex(knot.second), knot.first);
+    }
+    QCOMPARE(AllData::indexToFreq(1255 + 1600), 20000);
+    QCOMPARE(AllData::freqToIndex(20000), 2855);
+    QCOMPARE(AllData::freqToIndex(503), 306);
+    for (int i = 0; i <= 2855; ++i)
+        QCOMPARE(AllData::freqToIndex(AllData::indexToFreq(i)), i);
+}
+
+void TestConversions::olderConversions()
+{
+    QCOMPARE(AllData::dbToGeqGain(0.0f), 120);
+    QCOMPARE(AllData::dbToGeqGain(6.0f), 180);
+    QCOMPARE(AllData::dbToGeqGain(-12.0f), 0);
+    QCOMPARE(AllData::dbToGeqGain(-2.5f), 95);
+    const QString date = buildDateText();
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}$")).match(date).hasMatch(),
+        qPrintable(date));
+}
+
+QTEST_MAIN(TestConversions)
+#include "tst_conversions.moc"

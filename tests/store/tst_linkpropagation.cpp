@@ -1,0 +1,297 @@
+#include "alldata.h"
+#include "storefixture.h"
+
+#include <QtTest>
+
+namespace
+{
+
+template <class F> void eachField(InChannel &r, F f)
+{
+    f(QStringLiteral("HPFreq"), r.HPFreq);
+    f(QStringLiteral("HPType"), r.HPType);
+    f(QStringLiteral("LPFreq"), r.LPFreq);
+    f(QStringLiteral("LPType"), r.LPType);
+    f(QStringLiteral("GEQBypass"), r.GEQBypass);
+    for (int b = 0; b < 31; ++b) {
+        f(QStringLiteral("GEQGain[%1]").arg(b), r.GEQGain[b]);
+        f(QStringLiteral("GEQQ[%1]").arg(b), r.GEQQ[b]);
+    }
+    for (int b = 0; b < 32; ++b)
+        f(QStringLiteral("GEQFreq[%1]").arg(b), r.GEQFreq[b]);
+    f(QStringLiteral("GEQCount"), r.GEQCount);
+    f(QStringLiteral("Phase"), r.Phase);
+    f(QStringLiteral("Delay"), r.Delay);
+    f(QStringLiteral("GEQQType"), r.GEQQType);
+    for (int b = 0; b < 3; ++b) {
+        f(QStringLiteral("DEQType[%1]").arg(b), r.DEQType[b]);
+        f(QStringLiteral("DEQGain[%1]").arg(b), r.DEQGain[b]);
+        f(QStringLiteral("DEQQ[%1]").arg(b), r.DEQQ[b]);
+        f(QStringLiteral("DEQFreq[%1]").arg(b), r.DEQFreq[b]);
+        f(QStringLiteral("DEQStart[%1]").arg(b), r.DEQStart[b]);
+        f(QStringLiteral("DEQClose[%1]").arg(b), r.DEQClose[b]);
+        f(QStringLiteral("DEQOn[%1]").arg(b), r.DEQOn[b]);
+    }
+    f(QStringLiteral("DEQCount"), r.DEQCount);
+    for (int k = 0; k < 5; ++k)
+        f(QStringLiteral("Comp[%1]").arg(k), r.Comp[k]);
+    f(QStringLiteral("Mute"), r.Mute);
+    f(QStringLiteral("AntiFeedback"), r.AntiFeedback);
+    for (int o = 0; o < 8; ++o)
+        f(QStringLiteral("Route[%1]").arg(o), r.Route[o]);
+    f(QStringLiteral("Gain"), r.Gain);
+}
+
+template <class F> void eachField(OutChannel &r, F f)
+{
+    f(QStringLiteral("HPFreq"), r.HPFreq);
+    f(QStringLiteral("HPType"), r.HPType);
+    f(QStringLiteral("LPFreq"), r.LPFreq);
+    f(QStringLiteral("LPType"), r.LPType);
+    f(QStringLiteral("PEQBypass"), r.PEQBypass);
+    for (int b = 0; b < 9; ++b) {
+        f(QStringLiteral("PEQType[%1]").arg(b), r.PEQType[b]);
+        f(QStringLiteral("PEQGain[%1]").arg(b), r.PEQGain[b]);
+        f(QStringLiteral("PEQQ[%1]").arg(b), r.PEQQ[b]);
+        f(QStringLiteral("PEQFreq[%1]").arg(b), r.PEQFreq[b]);
+    }
+    f(QStringLiteral("PEQCount"), r.PEQCount);
+    f(QStringLiteral("Phase"), r.Phase);
+    f(QStringLiteral("Delay"), r.Delay);
+    for (int k = 0; k < 5; ++k)
+        f(QStringLiteral("Limiter[%1]").arg(k), r.Limiter[k]);
+    f(QStringLiteral("Mute"), r.Mute);
+    f(QStringLiteral("Gain"), r.Gain);
+}
+
+// Every field of every record differs from the same field of every other record.
+template <class Rec> void scramble(Rec &r, int seed)
+{
+    int n = 0;
+    eachField(r, [&](const QString &, auto &field) {
+        field = std::remove_reference_t<decltype(field)>((n++ * 13 + seed * 57) % 200 + 1);
+    });
+}
+
+template <class Rec> QMap<QString, int> snapshot(Rec r)
+{
+    QMap<QString, int> values;
+    eachField(r, [&](const QString &name, auto &field) { values.insert(name, int(field)); });
+    return values;
+}
+
+using Groups = QList<QList<int>>;
+
+template <class Rec> void setGroups(Rec *records, int count, const Groups &groups)
+{
+    for (int i = 0; i < count; ++i)
+        records[i].LinkList = {i};
+    for (const QList<int> &group : groups) {
+        for (int member : group)
+            records[member].LinkList = group;
+    }
+}
+
+template <class Rec>
+void verifyPropagation(Rec *records, int count, int source, const QStringList &copied,
+                       const std::function<void()> &propagate)
+{
+    QList<QMap<QString, int>> before;
+    for (int i = 0; i < count; ++i)
+        before << snapshot(records[i]);
+    propagate();
+    const QList<int> group = records[source].LinkList;
+    for (int i = 0; i < count; ++i) {
+        QMap<QString, int> expected = before.at(i);
+        if (i != source && group.size() > 1 && group.contains(i)) {
+            for (const QString &name : copied) {
+                QVERIFY2(expected.contains(name), qPrintable(name));
+                expected[name] = before.at(source).value(name);
+            }
+        }
+        const QMap<QString, int> after = snapshot(records[i]);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (after.value(it.key()) != it.value())
+                QFAIL(qPrintable(QStringLiteral("record %1 field %2: %3, expected %4")
+                                     .arg(i)
+                                     .arg(it.key())
+                                     .arg(after.value(it.key()))
+                                     .arg(it.value())));
+        }
+    }
+}
+
+void row(const char *name, int kind, int a, int page, int source, const Groups &groups,
+         const QStringList &copied)
+{
+    QTest::newRow(name) << kind << a << page << source << groups << copied;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Groups)
+
+class TestLinkPropagation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void inputKinds_data();
+    void inputKinds();
+    void outputKinds_data();
+    void outputKinds();
+    void nothingIsSentAndListsStay();
+
+private:
+    void addColumns();
+};
+
+void TestLinkPropagation::init()
+{
+    resetStore();
+    for (int i = 0; i < 4; ++i)
+        scramble(AllData::ChData.InCh[i], i);
+    for (int j = 0; j < 8; ++j)
+        scramble(AllData::ChData.OutCh[j], j);
+}
+
+void TestLinkPropagation::addColumns()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QStringList>("copied");
+}
+
+void TestLinkPropagation::inputKinds_data()
+{
+    addColumns();
+    const Groups abc = {{0, 1, 2}};
+    const int pageB = 3;
+    row("1 frequency", 1, 5, pageB, 1, abc, {"GEQFreq[5]"});
+    row("2 graphic gain", 2, 5, pageB, 1, abc, {"GEQGain[5]"});
+    row("3 graphic q", 3, 27, pageB, 1, abc, {"GEQQ[27]"});
+    row("9 dynamic frequency", 9, 2, pageB, 1, abc, {"DEQFreq[2]"});
+    row("10 dynamic gain", 10, 1, pageB, 1, abc, {"DEQGain[1]"});
+    row("11 dynamic q", 11, 0, pageB, 1, abc, {"DEQQ[0]"});
+    row("12 dynamic type", 12, 1, pageB, 1, abc, {"DEQType[1]"});
+    row("12 q type", 12, -1, pageB, 1, abc, {"GEQQType"});
+    row("13 start", 13, 2, pageB, 1, abc, {"DEQStart[2]"});
+    row("14 close", 14, 0, pageB, 1, abc, {"DEQClose[0]"});
+    row("15 on", 15, 1, pageB, 1, abc, {"DEQOn[1]"});
+    row("16 delay", 16, -1, pageB, 1, abc, {"Delay"});
+    row("17 threshold", 17, -1, pageB, 1, abc, {"Comp[0]"});
+    row("18 ratio", 18, -1, pageB, 1, abc, {"Comp[1]"});
+    row("19 attack", 19, -1, pageB, 1, abc, {"Comp[2]"});
+    row("20 release", 20, -1, pageB, 1, abc, {"Comp[3]"});
+    row("21 fifth byte", 21, -1, pageB, 1, abc, {"Comp[4]"});
+    row("22 mute of record a", 22, 0, 0, 0, abc, {"Mute"});
+    row("23 gain of record a", 23, 2, 7, 2, abc, {"Gain"});
+    row("24 bypass", 24, -1, pageB, 1, abc, {"GEQBypass"});
+    row("25 graphic reset band", 25, 27, pageB, 1, abc, {"GEQQType", "GEQGain[27]"});
+    row("26 dynamic reset band", 26, 2, pageB, 1, abc,
+        {"DEQType[2]", "DEQGain[2]", "DEQQ[2]", "DEQFreq[2]", "DEQStart[2]", "DEQClose[2]"});
+    row("27 phase", 27, -1, pageB, 1, abc, {"Phase"});
+    row("28 anti-feedback", 28, -1, pageB, 1, abc, {"AntiFeedback"});
+    row("second group only", 17, -1, 5, 3, Groups({{0, 1}, {2, 3}}), {"Comp[0]"});
+    row("alone in its list", 2, 5, 3, 1, Groups(), {});
+    row("unknown kind 0", 0, 1, pageB, 1, abc, {});
+    row("unknown kind 4", 4, 1, pageB, 1, abc, {});
+    row("unknown kind 29", 29, 1, pageB, 1, abc, {});
+    row("band 28", 2, 28, pageB, 1, abc, {});
+    row("dynamic band 3", 9, 3, pageB, 1, abc, {});
+    row("reset without band", 25, -1, pageB, 1, abc, {});
+    row("output page shown", 2, 5, 7, 1, abc, {});
+    row("home page shown", 17, -1, 0, 1, abc, {});
+    row("mute of record 4", 22, 4, 0, 1, abc, {});
+}
+
+void TestLinkPropagation::inputKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, a);
+    QFETCH(int, page);
+    QFETCH(int, source);
+    QFETCH(Groups, groups);
+    QFETCH(QStringList, copied);
+    setGroups(AllData::ChData.InCh, 4, groups);
+    AllData::currentPage = page;
+    verifyPropagation(AllData::ChData.InCh, 4, source, copied,
+                      [&] { AllData::propagateInputLink(kind, a); });
+    // Outputs are never touched by an input propagation.
+    for (int j = 0; j < 8; ++j) {
+        OutChannel fresh;
+        scramble(fresh, j);
+        QCOMPARE(snapshot(AllData::ChData.OutCh[j]), snapshot(fresh));
+    }
+}
+
+void TestLinkPropagation::outputKinds_data()
+{
+    addColumns();
+    const Groups group = {{0, 2, 7}};
+    const int page3 = 8;
+    row("1 frequency", 1, 8, page3, 2, group, {"PEQFreq[8]"});
+    row("2 gain", 2, 0, page3, 2, group, {"PEQGain[0]"});
+    row("3 q", 3, 4, page3, 2, group, {"PEQQ[4]"});
+    row("4 type", 4, 3, page3, 2, group, {"PEQType[3]"});
+    row("5 high-pass frequency", 5, -1, page3, 2, group, {"HPFreq"});
+    row("6 low-pass frequency", 6, -1, page3, 2, group, {"LPFreq"});
+    row("7 high-pass type", 7, -1, page3, 2, group, {"HPType"});
+    row("8 low-pass type", 8, -1, page3, 2, group, {"LPType"});
+    row("16 delay", 16, -1, page3, 2, group, {"Delay"});
+    row("17 threshold", 17, -1, page3, 2, group, {"Limiter[0]"});
+    row("19 attack", 19, -1, page3, 2, group, {"Limiter[2]"});
+    row("20 release", 20, -1, page3, 2, group, {"Limiter[3]"});
+    row("21 fifth byte", 21, -1, page3, 2, group, {"Limiter[4]"});
+    row("22 mute of record a", 22, 7, 0, 7, group, {"Mute"});
+    row("23 gain, outputs 5 and 6", 23, 4, 0, 4, Groups({{4, 5}}), {"Gain"});
+    row("24 bypass", 24, -1, page3, 2, group, {"PEQBypass"});
+    row("25 reset band", 25, 8, page3, 2, group,
+        {"PEQFreq[8]", "PEQGain[8]", "PEQQ[8]", "PEQType[8]", "HPFreq", "LPFreq", "HPType",
+         "LPType"});
+    row("27 phase", 27, -1, page3, 2, group, {"Phase"});
+    row("18 ratio has no entry", 18, -1, page3, 2, group, {});
+    row("unknown kind 0", 0, 1, page3, 2, group, {});
+    row("unknown kind 28", 28, -1, page3, 2, group, {});
+    row("band 9", 1, 9, page3, 2, group, {});
+    row("input page shown", 5, -1, 3, 2, group, {});
+    row("alone", 5, -1, page3, 2, Groups(), {});
+}
+
+void TestLinkPropagation::outputKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, a);
+    QFETCH(int, page);
+    QFETCH(int, source);
+    QFETCH(Groups, groups);
+    QFETCH(QStringList, copied);
+    setGroups(AllData::ChData.OutCh, 8, groups);
+    AllData::currentPage = page;
+    verifyPropagation(AllData::ChData.OutCh, 8, source, copied,
+                      [&] { AllData::propagateOutputLink(kind, a); });
+    for (int i = 0; i < 4; ++i) {
+        InChannel fresh;
+        scramble(fresh, i);
+        QCOMPARE(snapshot(AllData::ChData.InCh[i]), snapshot(fresh));
+    }
+}
+
+void TestLinkPropagation::nothingIsSentAndListsStay()
+{
+    setGroups(AllData::ChData.InCh, 4, {{0, 1, 2}});
+    AllData::currentPage = 3;
+    AllData::frameSeq = 77;
+    AllData::propagateInputLink(2, 5);
+    QCOMPARE(AllData::frameSeq, 77);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(AllData::ChData.InCh[i].LinkList, QList<int>({0, 1, 2}));
+    QCOMPARE(AllData::ChData.InCh[3].LinkList, QList<int>({3}));
+}
+
+QTEST_MAIN(TestLinkPropagation)
+#include "tst_linkpropagation.moc"

@@ -1,0 +1,672 @@
+#include "fakeprocessor.h"
+
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace
+{
+
+const QByteArray RequestHeader = QByteArray::fromHex("AD2156");
+const QByteArray ReplyHeader = QByteArray::fromHex("FD32E2");
+constexpr int HeaderSize = 6;
+constexpr int MaxRequestPayload = 1176;
+
+constexpr int InputBlock = 163;
+constexpr int OutputBlock = 62;
+constexpr int OutputsStart = 4 * InputBlock;                // 652
+constexpr int HeaderStart = OutputsStart + 8 * OutputBlock; // 1148
+
+quint8 byteAt(const QByteArray &bytes, int i)
+{
+    return static_cast<quint8>(bytes.at(i));
+}
+
+int inputBase(int ch)
+{
+    return ch * InputBlock;
+}
+
+int outputBase(int ch)
+{
+    return OutputsStart + (ch - 4) * OutputBlock;
+}
+
+bool isInput(int ch)
+{
+    return ch >= 0 && ch <= 3;
+}
+
+bool isOutput(int ch)
+{
+    return ch >= 4 && ch <= 11;
+}
+
+// Copies count bytes of payload from index from into image at offset.
+bool put(QByteArray &image, int offset, const QByteArray &payload, int from, int count)
+{
+    if (offset < 0 || from + count > payload.size() || offset + count > image.size())
+        return false;
+    for (int i = 0; i < count; ++i)
+        image[offset + i] = payload.at(from + i);
+    return true;
+}
+
+bool applyEq(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 4)
+        return false;
+    const int sub = byteAt(p, 1);
+    const int ch = byteAt(p, 2);
+    switch (sub) {
+    case 1:
+        if (isInput(ch))
+            return put(image, inputBase(ch) + 123, p, 3, 1);
+        return isOutput(ch) && put(image, outputBase(ch) + 54, p, 3, 1);
+    case 2:
+        return isOutput(ch) && put(image, outputBase(ch) + 7, p, 3, 1);
+    case 3:
+        return isOutput(ch) && put(image, outputBase(ch) + 8, p, 3, 1);
+    case 4:
+        return isOutput(ch) && put(image, outputBase(ch) + 3, p, 3, 2);
+    case 5:
+        return isOutput(ch) && put(image, outputBase(ch) + 5, p, 3, 2);
+    case 6: {
+        const int band = p.size() > 3 ? byteAt(p, 3) : -1;
+        return isOutput(ch) && band >= 0 && band < 9 &&
+               put(image, outputBase(ch) + 9 + band, p, 4, 1);
+    }
+    case 7: {
+        if (p.size() < 8)
+            return false;
+        const int band = byteAt(p, 3);
+        if (isInput(ch) && band < 28) {
+            const int base = inputBase(ch);
+            return put(image, base + 10 + band, p, 4, 1) && put(image, base + 38 + band, p, 5, 1) &&
+                   put(image, base + 66 + 2 * band, p, 6, 2);
+        }
+        if (isOutput(ch) && band < 9) {
+            const int base = outputBase(ch);
+            return put(image, base + 18 + band, p, 4, 1) && put(image, base + 27 + band, p, 5, 1) &&
+                   put(image, base + 36 + 2 * band, p, 6, 2);
+        }
+        return false;
+    }
+    case 8:
+        return isInput(ch) && put(image, inputBase(ch) + 122, p, 3, 1);
+    default:
+        return false;
+    }
+}
+
+bool applyDeq(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 5)
+        return false;
+    const int sub = byteAt(p, 1);
+    const int ch = byteAt(p, 2);
+    const int band = byteAt(p, 3);
+    if (!isInput(ch) || band > 2)
+        return false;
+    const int base = inputBase(ch);
+    switch (sub) {
+    case 1:
+        return put(image, base + 145 + band, p, 4, 1);
+    case 2:
+        return put(image, base + 124 + band, p, 4, 1);
+    case 3:
+        return put(image, base + 139 + band, p, 4, 1);
+    case 4:
+        return put(image, base + 142 + band, p, 4, 1);
+    case 8:
+        return put(image, base + 127 + band, p, 4, 1) && put(image, base + 130 + band, p, 5, 1) &&
+               put(image, base + 133 + 2 * band, p, 6, 2);
+    default:
+        return false;
+    }
+}
+
+// Commands addressed to one channel: opcode ch value...
+bool applyChannelValue(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 3)
+        return false;
+    const int ch = byteAt(p, 1);
+    const bool in = isInput(ch);
+    if (!in && !isOutput(ch))
+        return false;
+    const int base = in ? inputBase(ch) : outputBase(ch);
+    switch (byteAt(p, 0)) {
+    case 0x02:
+        return put(image, base + (in ? 153 : 60), p, 2, 1);
+    case 0x07:
+        return put(image, base + (in ? 1 : 0), p, 2, 2);
+    case 0x08:
+        return put(image, base + (in ? 3 : 2), p, 2, 1);
+    case 0x09:
+        return put(image, base + (in ? 0 : 61), p, 2, 1);
+    case 0x0A:
+        return in && put(image, base + 154, p, 2, 1);
+    default:
+        return false;
+    }
+}
+
+bool applyDynamics(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 4)
+        return false;
+    const int param = byteAt(p, 1);
+    const int ch = byteAt(p, 2);
+    if (param < 2 || param > 5)
+        return false;
+    if (isInput(ch))
+        return put(image, inputBase(ch) + 148 + param - 2, p, 3, 1);
+    return isOutput(ch) && put(image, outputBase(ch) + 55 + param - 2, p, 3, 1);
+}
+
+bool applySystem(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 3)
+        return false;
+    switch (byteAt(p, 1)) {
+    case 1:
+        return put(image, HeaderStart + 1, p, 2, 1);
+    case 2:
+        return put(image, HeaderStart + 2, p, 2, 1);
+    case 3:
+        return put(image, HeaderStart + 24, p, 2, 1);
+    case 4:
+        return put(image, HeaderStart + 17, p, 2, 6) && put(image, HeaderStart + 23, p, 8, 1);
+    default:
+        return false;
+    }
+}
+
+bool applyWholeOrCopy(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 2)
+        return false;
+    if (byteAt(p, 1) == 0x00)
+        return put(image, 0, p, 2, FakeProcessor::ImageSize);
+    if (byteAt(p, 1) == 0xF6 && p.size() > 3) {
+        const int ch = byteAt(p, 2);
+        if (isInput(ch))
+            return put(image, inputBase(ch), p, 3, InputBlock);
+        return isOutput(ch) && put(image, outputBase(ch), p, 3, OutputBlock);
+    }
+    return false;
+}
+
+} // namespace
+
+FakeProcessor::FakeProcessor(QObject *parent) : QObject(parent), deviceImage(ImageSize, '\0')
+{
+    clock.start();
+    char name[PATH_MAX] = {};
+    if (::openpty(&masterFd, &slaveFd, name, nullptr, nullptr) != 0) {
+        masterFd = slaveFd = -1;
+        return;
+    }
+    slavePath = QString::fromLocal8Bit(name);
+    // Raw from the start, so nothing is echoed or translated before the
+    // program configures the port; the slave stays open here so the master
+    // never sees a hang-up between the program's openings.
+    termios raw{};
+    ::tcgetattr(slaveFd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slaveFd, TCSANOW, &raw);
+    ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
+
+    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
+    pumpTimer = new QTimer(this);
+    connect(pumpTimer, &QTimer::timeout, this, [this] { pumpOutput(); });
+}
+
+FakeProcessor::~FakeProcessor()
+{
+    vanish();
+}
+
+bool FakeProcessor::isOpen() const
+{
+    return masterFd >= 0;
+}
+
+QString FakeProcessor::portName() const
+{
+    return slavePath;
+}
+
+void FakeProcessor::setVariant(quint8 first, quint8 second)
+{
+    variant[0] = first;
+    variant[1] = second;
+}
+
+QByteArray FakeProcessor::image() const
+{
+    return deviceImage;
+}
+
+void FakeProcessor::setImage(const QByteArray &image)
+{
+    deviceImage = image.left(ImageSize);
+    if (deviceImage.size() < ImageSize)
+        deviceImage.append(QByteArray(ImageSize - deviceImage.size(), '\0'));
+}
+
+bool FakeProcessor::isOnline() const
+{
+    return online;
+}
+
+void FakeProcessor::setSilent(bool on)
+{
+    silent = on;
+}
+
+void FakeProcessor::dropNextRequests(int count)
+{
+    dropCount = count;
+}
+
+void FakeProcessor::setAnswerDelay(int ms)
+{
+    answerDelayMs = qMax(0, ms);
+}
+
+void FakeProcessor::setChunking(int bytes, int gapMs)
+{
+    chunkBytes = qMax(0, bytes);
+    chunkGapMs = qMax(0, gapMs);
+}
+
+void FakeProcessor::corruptNextSums(int count)
+{
+    corruptCount = count;
+}
+
+void FakeProcessor::vanish()
+{
+    if (notifier)
+        notifier->setEnabled(false);
+    if (pumpTimer)
+        pumpTimer->stop();
+    if (masterFd >= 0)
+        ::close(masterFd);
+    if (slaveFd >= 0)
+        ::close(slaveFd);
+    masterFd = slaveFd = -1;
+    output.clear();
+    unwritten.clear();
+}
+
+// ---- input ----
+
+void FakeProcessor::onReadable()
+{
+    char chunk[4096];
+    while (masterFd >= 0) {
+        const ssize_t got = ::read(masterFd, chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        input.append(chunk, static_cast<int>(got));
+        lastInputMs = clock.elapsed();
+    }
+    takeInput();
+}
+
+void FakeProcessor::takeInput()
+{
+    while (true) {
+        const int request = input.indexOf(RequestHeader);
+        const int ack = input.indexOf(ReplyHeader);
+        if (request < 0 && ack < 0) {
+            input = input.right(2);
+            return;
+        }
+        if (ack >= 0 && (request < 0 || ack < request)) {
+            if (input.size() < ack + 4) {
+                input.remove(0, ack);
+                return;
+            }
+            acks.append(byteAt(input, ack + 3));
+            awaitingAck.removeOne(byteAt(input, ack + 3));
+            input.remove(0, ack + 4);
+            continue;
+        }
+        if (input.size() < request + HeaderSize) {
+            input.remove(0, request);
+            return;
+        }
+        const int length = byteAt(input, request + 4) | (byteAt(input, request + 5) << 8);
+        if (length > MaxRequestPayload) {
+            ++badCount;
+            input.remove(0, request + 1);
+            continue;
+        }
+        const int size = HeaderSize + length + 1;
+        if (input.size() < request + size) {
+            input.remove(0, request);
+            return;
+        }
+        Request r;
+        r.frame = input.mid(request, size);
+        r.payload = r.frame.mid(HeaderSize, length);
+        r.seq = byteAt(r.frame, 3);
+        r.atMs = clock.elapsed();
+        if (checksum(r.payload) != byteAt(r.frame, size - 1)) {
+            ++badCount;
+            input.remove(0, request + 1);
+            continue;
+        }
+        input.remove(0, request + size);
+        log.append(r);
+        handleRequest(r);
+    }
+}
+
+void FakeProcessor::handleRequest(const Request &request)
+{
+    if (silent)
+        return;
+    if (dropCount > 0) {
+        --dropCount;
+        return;
+    }
+    const QByteArray &p = request.payload;
+    QByteArray answer;
+    if (p.startsWith(QByteArray::fromHex("FFF7"))) {
+        answer = QByteArray::fromHex("F7") + QByteArray(1, char(variant[0])) +
+                 QByteArray(1, char(variant[1]));
+    } else if (p == QByteArray::fromHex("FFF200")) {
+        answer = QByteArray::fromHex("F200") + deviceImage;
+    } else {
+        if (p.size() >= 3 && byteAt(p, 0) == 0xF1 && byteAt(p, 1) == 0xF0)
+            online = byteAt(p, 2) != 0;
+        applyPayload(deviceImage, p);
+    }
+    emitBytes(answer.isEmpty() ? replyFrame(request.seq, {})
+                               : withSum(replyFrame(request.seq, answer)));
+}
+
+// ---- output ----
+
+QByteArray FakeProcessor::withSum(QByteArray frame)
+{
+    if (corruptCount > 0 && frame.size() > HeaderSize) {
+        --corruptCount;
+        frame[frame.size() - 1] = static_cast<char>(byteAt(frame, frame.size() - 1) ^ 0x5A);
+    }
+    return frame;
+}
+
+void FakeProcessor::emitBytes(const QByteArray &bytes)
+{
+    if (answerDelayMs > 0)
+        QTimer::singleShot(answerDelayMs, this, [this, bytes] { queueOutput(bytes); });
+    else
+        queueOutput(bytes);
+}
+
+void FakeProcessor::queueOutput(const QByteArray &bytes)
+{
+    if (masterFd < 0)
+        return;
+    if (chunkBytes <= 0 && output.isEmpty()) {
+        writeNow(bytes);
+        return;
+    }
+    const int step = chunkBytes > 0 ? chunkBytes : bytes.size();
+    for (int i = 0; i < bytes.size(); i += step)
+        output.enqueue(bytes.mid(i, step));
+    if (!pumpTimer->isActive())
+        pumpTimer->start(chunkGapMs);
+}
+
+void FakeProcessor::pumpOutput()
+{
+    if (!unwritten.isEmpty()) {
+        writeNow({});
+        return;
+    }
+    if (output.isEmpty()) {
+        pumpTimer->stop();
+        return;
+    }
+    writeNow(output.dequeue());
+}
+
+void FakeProcessor::writeNow(const QByteArray &bytes)
+{
+    unwritten.append(bytes);
+    while (masterFd >= 0 && !unwritten.isEmpty()) {
+        const ssize_t done = ::write(masterFd, unwritten.constData(), size_t(unwritten.size()));
+        if (done <= 0)
+            break;
+        unwritten.remove(0, static_cast<int>(done));
+    }
+    // A full terminal buffer: the rest goes out on the next pump.
+    if (!unwritten.isEmpty() && !pumpTimer->isActive())
+        pumpTimer->start(qMax(1, chunkGapMs));
+}
+
+quint8 FakeProcessor::nextDeviceSeq()
+{
+    deviceSeq = deviceSeq >= 255 ? 1 : deviceSeq + 1;
+    return deviceSeq;
+}
+
+quint8 FakeProcessor::sendDeviceFrame(const QByteArray &payload, int seq)
+{
+    const quint8 used = seq < 0 ? nextDeviceSeq() : static_cast<quint8>(seq);
+    if (used != 0)
+        awaitingAck.append(used);
+    emitBytes(withSum(requestFrame(used, payload)));
+    return used;
+}
+
+quint8 FakeProcessor::sendLevels(const QVector<qint8> &levels)
+{
+    QByteArray payload = QByteArray::fromHex("F2F5");
+    for (int i = 0; i < 12; ++i)
+        payload.append(static_cast<char>(i < levels.size() ? levels.at(i) : 0));
+    return sendDeviceFrame(payload);
+}
+
+quint8 FakeProcessor::sendBusyBegin()
+{
+    return sendDeviceFrame(QByteArray::fromHex("F1F4FA7E"));
+}
+
+quint8 FakeProcessor::sendBusyEnd()
+{
+    return sendDeviceFrame(QByteArray::fromHex("F1F4FA7F"));
+}
+
+void FakeProcessor::sendRaw(const QByteArray &bytes)
+{
+    emitBytes(bytes);
+}
+
+// ---- log ----
+
+QList<FakeProcessor::Request> FakeProcessor::requests() const
+{
+    return log;
+}
+
+QList<QByteArray> FakeProcessor::receivedPayloads() const
+{
+    QList<QByteArray> payloads;
+    for (const Request &r : log)
+        payloads.append(r.payload);
+    return payloads;
+}
+
+QList<quint8> FakeProcessor::receivedAcks() const
+{
+    return acks;
+}
+
+QList<quint8> FakeProcessor::unacknowledged() const
+{
+    return awaitingAck;
+}
+
+int FakeProcessor::badFrames() const
+{
+    return badCount;
+}
+
+void FakeProcessor::clearLog()
+{
+    log.clear();
+    acks.clear();
+    awaitingAck.clear();
+    badCount = 0;
+}
+
+qint64 FakeProcessor::clockMs() const
+{
+    return clock.elapsed();
+}
+
+namespace
+{
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+} // namespace
+
+bool FakeProcessor::waitForPayload(const QByteArray &prefix, int timeoutMs)
+{
+    return waitUntil(
+        [&] {
+            for (const Request &r : log) {
+                if (r.payload.startsWith(prefix))
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs);
+}
+
+bool FakeProcessor::waitForRequests(int count, int timeoutMs)
+{
+    return waitUntil([&] { return log.size() >= count; }, timeoutMs);
+}
+
+bool FakeProcessor::waitForAck(quint8 seq, int timeoutMs)
+{
+    return waitUntil([&] { return acks.contains(seq); }, timeoutMs);
+}
+
+bool FakeProcessor::waitForQuiet(int quietMs, int timeoutMs)
+{
+    lastInputMs = qMax(lastInputMs, clock.elapsed());
+    return waitUntil([&] { return clock.elapsed() - lastInputMs >= quietMs; }, timeoutMs);
+}
+
+// ---- frames ----
+
+quint8 FakeProcessor::checksum(const QByteArray &payload)
+{
+    quint8 sum = 0;
+    for (const char b : payload)
+        sum = static_cast<quint8>(sum + static_cast<quint8>(b));
+    return sum;
+}
+
+namespace
+{
+QByteArray frameWith(const QByteArray &header, quint8 seq, const QByteArray &payload)
+{
+    QByteArray frame = header;
+    frame.append(static_cast<char>(seq));
+    frame.append(static_cast<char>(payload.size() & 0xFF));
+    frame.append(static_cast<char>((payload.size() >> 8) & 0xFF));
+    frame.append(payload);
+    return frame;
+}
+} // namespace
+
+QByteArray FakeProcessor::requestFrame(quint8 seq, const QByteArray &payload)
+{
+    return frameWith(RequestHeader, seq, payload) +
+           QByteArray(1, static_cast<char>(checksum(payload)));
+}
+
+QByteArray FakeProcessor::replyFrame(quint8 seq, const QByteArray &payload)
+{
+    QByteArray frame = frameWith(ReplyHeader, seq, payload);
+    if (!payload.isEmpty())
+        frame.append(static_cast<char>(checksum(payload)));
+    return frame;
+}
+
+bool FakeProcessor::applyPayload(QByteArray &image, const QByteArray &p)
+{
+    if (p.isEmpty() || image.size() != ImageSize)
+        return false;
+    switch (byteAt(p, 0)) {
+    case 0x02:
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x0A:
+        return applyChannelValue(image, p);
+    case 0x04:
+        return applyEq(image, p);
+    case 0x05:
+        return applyDynamics(image, p);
+    case 0x0B:
+        return applyDeq(image, p);
+    case 0x21: // input, output's wire channel, value
+        return p.size() >= 4 && isInput(byteAt(p, 1)) && isOutput(byteAt(p, 2)) &&
+               put(image, inputBase(byteAt(p, 1)) + 155 + byteAt(p, 2) - 4, p, 3, 1);
+    case 0x30: // the value is the last byte
+        return p.size() >= 2 && put(image, HeaderStart, p, p.size() - 1, 1);
+    case 0xE3:
+        return applySystem(image, p);
+    case 0xF9:
+        return put(image, HeaderStart + 3, p, 1, 12);
+    case 0xF2:
+        return applyWholeOrCopy(image, p);
+    default:
+        return false;
+    }
+}
+
+QByteArray FakeProcessor::patternImage(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray image(ImageSize, '\0');
+    for (int i = 0; i < ImageSize; ++i)
+        image[i] = static_cast<char>(random.bounded(256));
+    // Delays stay positive: a negative one does not survive the image's
+    // 16-bit coding (its high byte is the quotient truncated toward zero).
+    for (int ch = 0; ch < 4; ++ch)
+        image[inputBase(ch) + 2] = static_cast<char>(byteAt(image, inputBase(ch) + 2) & 0x7F);
+    for (int ch = 4; ch < 12; ++ch)
+        image[outputBase(ch) + 1] = static_cast<char>(byteAt(image, outputBase(ch) + 1) & 0x7F);
+    return image;
+}

@@ -1,0 +1,470 @@
+// The work area: tool buttons, page switching, channel marks, device
+// variants, link indicators and the link table.
+
+#include "workareafixture.h"
+
+#include "appevent.h"
+#include "functionview.h"
+#include "inputview.h"
+#include "outview.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace workarea;
+
+namespace {
+
+const QString gold = QStringLiteral("QPushButton{background-color: rgb(194, 167, 106);}");
+const QString orange = QStringLiteral(
+    "QToolButton{background-color: rgb(255, 128, 0);border:1px solid rgb(255,255,255);}");
+const QString plain = QStringLiteral(
+    "QToolButton{border:1px solid rgb(255,255,255);background-color: rgba(255, 255, 255,0);}");
+const QString white = QStringLiteral("QCheckBox{color:rgb(255,255,255)}");
+
+QString linkedStyle(const char *colour)
+{
+    return QStringLiteral("QCheckBox{color:rgb(%1)}").arg(colour);
+}
+
+QCheckBox *inputBox(FunctionView &view, int i)
+{
+    return view.findChild<QCheckBox *>(QStringLiteral("checkBox_%1").arg(QChar('A' + i)));
+}
+
+QList<int> list(std::initializer_list<int> items)
+{
+    return QList<int>(items);
+}
+
+} // namespace
+
+class TestFunctionView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void toolButtonsEmitTheirIndex_data();
+    void toolButtonsEmitTheirIndex();
+    void hiddenToolButtonsStayHidden();
+    void pageButtonsSwitchPagesAndMarks_data();
+    void pageButtonsSwitchPagesAndMarks();
+    void pressingTheShownPageDoesNothing();
+    void homePageRequestsOpenPages_data();
+    void homePageRequestsOpenPages();
+    void channelSwitchOnEditorPageMovesOnlyPageButtons();
+    void deviceVariantShowsChannels_data();
+    void deviceVariantShowsChannels();
+    void unknownVariantChangesNothing();
+    void linkBytesColourBoxesAndBuildLists_data();
+    void linkBytesColourBoxesAndBuildLists();
+    void rebuildDropsChannelsNoLongerLinked();
+    void linkButtonRebuildsBeforeEmitting();
+    void groupSignalWritesLinkBytesAndSendsTable();
+    void noLinkSignalEmptiesListsAndKeepsBytes();
+    void relaysReachThePages();
+
+private:
+    QTemporaryDir dir;
+    FunctionView *view = nullptr;
+    FrameLog *frames = nullptr;
+};
+
+void TestFunctionView::init()
+{
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+    resetStore();
+    view = new FunctionView;
+    frames = new FrameLog(view);
+    view->resize(1290, 700);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+}
+
+void TestFunctionView::cleanup()
+{
+    delete frames;
+    delete view;
+    view = nullptr;
+}
+
+void TestFunctionView::toolButtonsEmitTheirIndex_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    const char *names[] = {"toolButton_Storage",      "toolButton_Call",    "toolButton_Link",
+                           "toolButton_Copy",         "toolButton_FactoryReset",
+                           "toolButton_Setting",      "toolButton_User",    "toolButton_Password",
+                           "toolButton_Versions"};
+    for (int i = 0; i < 9; ++i)
+        QTest::newRow(names[i]) << QString(names[i]) << i;
+}
+
+void TestFunctionView::toolButtonsEmitTheirIndex()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    auto *button = view->findChild<QToolButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(view->toolButtonAt(index), button);
+    QSignalSpy spy(view, &FunctionView::sigToolButtonClicked);
+    if (button->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        button->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), index);
+    QVERIFY(!view->toolButtonAt(9));
+    QVERIFY(!view->toolButtonAt(-1));
+}
+
+void TestFunctionView::hiddenToolButtonsStayHidden()
+{
+    for (const char *name : {"toolButton_Setting", "toolButton_User", "toolButton_Password"})
+        QVERIFY2(!view->findChild<QToolButton *>(name)->isVisible(), name);
+    AllData::DeviceType = hex("0100");
+    view->applyDeviceType();
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(view, &change);
+    for (const char *name : {"toolButton_Setting", "toolButton_User", "toolButton_Password"})
+        QVERIFY2(!view->findChild<QToolButton *>(name)->isVisible(), name);
+    QVERIFY(view->findChild<QToolButton *>("toolButton_Versions")->isVisible());
+}
+
+void TestFunctionView::pageButtonsSwitchPagesAndMarks_data()
+{
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<int>("stack");
+    QTest::addColumn<QList<int>>("orangeInputs");
+    QTest::addColumn<QList<int>>("orangeOutputs");
+
+    QTest::newRow("input A") << list({2}) << 2 << list({0}) << list({});
+    QTest::newRow("delay") << list({1}) << 1 << list({}) << list({});
+    QTest::newRow("input A then output 3") << list({2, 8}) << 3 << list({}) << list({2});
+    QTest::newRow("input A then home") << list({2, 0}) << 0 << list({}) << list({});
+    QTest::newRow("output 8 then input D") << list({13, 5}) << 2 << list({3}) << list({});
+    QTest::newRow("output 1 then delay") << list({6, 1}) << 1 << list({}) << list({});
+}
+
+void TestFunctionView::pageButtonsSwitchPagesAndMarks()
+{
+    QFETCH(QList<int>, presses);
+    QFETCH(int, stack);
+    QFETCH(QList<int>, orangeInputs);
+    QFETCH(QList<int>, orangeOutputs);
+
+    int previous = 0;
+    for (int page : presses) {
+        QTest::mouseClick(view->pageButtonAt(page), Qt::LeftButton);
+        QCOMPARE(AllData::currentPage, page);
+        QCOMPARE(AllData::previousPage, previous);
+        previous = page;
+    }
+    auto *stackWidget = view->findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(stackWidget->currentIndex(), stack);
+    for (int i = 0; i < 14; ++i)
+        QCOMPARE(view->pageButtonAt(i)->styleSheet(), i == presses.last() ? gold : QString());
+
+    auto *input = view->findChild<InputView *>("page_Input");
+    auto *output = view->findChild<OutView *>("page_Out");
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(input->channelButton(i)->styleSheet(), orangeInputs.contains(i) ? orange : plain);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(output->channelButton(i)->styleSheet(), orangeOutputs.contains(i) ? orange : plain);
+}
+
+void TestFunctionView::pressingTheShownPageDoesNothing()
+{
+    QTest::mouseClick(view->pageButtonAt(3), Qt::LeftButton);
+    QTest::mouseClick(view->pageButtonAt(7), Qt::LeftButton);
+    QCOMPARE(AllData::previousPage, 3);
+    QTest::mouseClick(view->pageButtonAt(7), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, 7);
+    QCOMPARE(AllData::previousPage, 3);
+    QCOMPARE(view->pageButtonAt(7)->styleSheet(), gold);
+}
+
+void TestFunctionView::homePageRequestsOpenPages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("stack");
+    QTest::newRow("anti-feedback B") << "pushButton_PreventNoiseB" << 1 << 1;
+    QTest::newRow("delay of input A") << "pushButton_InputDelayedA" << 1 << 1;
+    QTest::newRow("equaliser of input C") << "pushButton_InputDEQC" << 4 << 2;
+    QTest::newRow("gain of input D") << "pushButton_InputGainD" << 5 << 2;
+    QTest::newRow("delay of output 7") << "pushButton_OutDelayed7" << 1 << 1;
+    QTest::newRow("dynamics of output 8") << "pushButton_OutLimiter8" << 13 << 3;
+    QTest::newRow("equaliser of output 1") << "pushButton_OutPEQ1" << 6 << 3;
+}
+
+void TestFunctionView::homePageRequestsOpenPages()
+{
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(int, stack);
+    QTest::mouseClick(view->findChild<QPushButton *>(button), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, page);
+    QCOMPARE(AllData::previousPage, 0);
+    QCOMPARE(view->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), stack);
+    QCOMPARE(view->pageButtonAt(page)->styleSheet(), gold);
+    QCOMPARE(view->pageButtonAt(0)->styleSheet(), QString());
+    if (page >= 6)
+        QCOMPARE(view->findChild<OutView *>()->channelButton(page - 6)->styleSheet(), orange);
+    else if (page >= 2)
+        QCOMPARE(view->findChild<InputView *>()->channelButton(page - 2)->styleSheet(), orange);
+}
+
+void TestFunctionView::channelSwitchOnEditorPageMovesOnlyPageButtons()
+{
+    QTest::mouseClick(view->pageButtonAt(2), Qt::LeftButton);
+    auto *input = view->findChild<InputView *>();
+    QTest::mouseClick(input->channelButton(2), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, 4);
+    QCOMPARE(AllData::previousPage, 2);
+    QCOMPARE(view->pageButtonAt(4)->styleSheet(), gold);
+    QCOMPARE(view->pageButtonAt(2)->styleSheet(), QString());
+    QCOMPARE(input->channelButton(2)->styleSheet(), orange);
+    QCOMPARE(input->channelButton(0)->styleSheet(), plain);
+    QCOMPARE(view->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 2);
+
+    // Requests of 0 or below change nothing; above 13 open the delay page.
+    auto *home = view->findChild<QWidget *>("page_Home");
+    QMetaObject::invokeMethod(home, "sigInterfaceChange", Q_ARG(int, 0));
+    QCOMPARE(AllData::currentPage, 4);
+    QMetaObject::invokeMethod(home, "sigInterfaceChange", Q_ARG(int, 14));
+    QCOMPARE(AllData::currentPage, 1);
+    QCOMPARE(view->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+    QCOMPARE(view->pageButtonAt(1)->styleSheet(), gold);
+}
+
+void TestFunctionView::deviceVariantShowsChannels_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<bool>("inputC");
+    QTest::addColumn<bool>("inputD");
+    QTest::addColumn<bool>("outputs78");
+    QTest::newRow("1") << hex("0100") << true << true << true;
+    QTest::newRow("2") << hex("0002") << true << false << false;
+    QTest::newRow("3") << hex("0300") << false << false << true;
+    QTest::newRow("4") << hex("0400") << false << false << false;
+    QTest::newRow("3 and 1: 1 wins") << hex("0301") << true << true << true;
+}
+
+void TestFunctionView::deviceVariantShowsChannels()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(bool, inputC);
+    QFETCH(bool, inputD);
+    QFETCH(bool, outputs78);
+    AllData::DeviceType = type;
+    view->applyDeviceType();
+    QCOMPARE(view->pageButtonAt(4)->isVisible(), inputC);
+    QCOMPARE(inputBox(*view, 2)->isVisible(), inputC);
+    QCOMPARE(view->pageButtonAt(5)->isVisible(), inputD);
+    QCOMPARE(inputBox(*view, 3)->isVisible(), inputD);
+    for (int out : {6, 7}) {
+        QCOMPARE(view->pageButtonAt(6 + out)->isVisible(), outputs78);
+        QCOMPARE(view->outLinkCheckBox(out)->isVisible(), outputs78);
+    }
+    QVERIFY(view->pageButtonAt(3)->isVisible());
+    QVERIFY(view->outLinkCheckBox(5)->isVisible());
+
+    // A bigger device later shows everything again.
+    AllData::DeviceType = hex("0001");
+    view->applyDeviceType();
+    for (int page = 0; page < 14; ++page)
+        QVERIFY(view->pageButtonAt(page)->isVisible());
+}
+
+void TestFunctionView::unknownVariantChangesNothing()
+{
+    AllData::DeviceType = hex("0400");
+    view->applyDeviceType();
+    AllData::DeviceType = hex("0005");
+    view->applyDeviceType();
+    QVERIFY(!view->pageButtonAt(4)->isVisible());
+    QVERIFY(!view->outLinkCheckBox(7)->isVisible());
+    QVERIFY(view->pageButtonAt(3)->isVisible());
+}
+
+void TestFunctionView::linkBytesColourBoxesAndBuildLists_data()
+{
+    QTest::addColumn<QByteArray>("linkIn");
+    QTest::addColumn<QByteArray>("linkOut");
+    QTest::addColumn<QStringList>("inputStyles");
+    QTest::addColumn<QStringList>("outputStyles");
+    QTest::addColumn<QList<QList<int>>>("inputLists");
+    QTest::addColumn<QList<QList<int>>>("outputLists");
+
+    const QString w = white;
+    QTest::newRow("A and B linked; outputs 3-5 linked")
+        << hex("01010000") << hex("0000070707000000")
+        << QStringList{linkedStyle("184,138,0"), linkedStyle("184,138,0"), w, w}
+        << QStringList{w, w, linkedStyle("0,138,190"), linkedStyle("0,138,190"),
+                       linkedStyle("0,138,190"), w, w, w}
+        << QList<QList<int>>{{0, 1}, {0, 1}, {2}, {3}}
+        << QList<QList<int>>{{0}, {1}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {5}, {6}, {7}};
+    QTest::newRow("D names itself; output 8 names itself")
+        << hex("00000004") << hex("000000000000000C")
+        << QStringList{w, w, w, linkedStyle("25,0,255")}
+        << QStringList{w, w, w, w, w, w, w, linkedStyle("255,184,0")}
+        << QList<QList<int>>{{0}, {1}, {2}, {}}
+        << QList<QList<int>>{{0}, {1}, {2}, {3}, {4}, {5}, {6}, {}};
+    QTest::newRow("bytes out of range show unlinked")
+        << hex("07FF0000") << hex("0104000D0DFF0000")
+        << QStringList{w, w, w, w} << QStringList{w, w, w, w, w, w, w, w}
+        << QList<QList<int>>{{0}, {1}, {2}, {3}}
+        << QList<QList<int>>{{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
+    QTest::newRow("outputs 6 and 8 under head 6")
+        << hex("00000303") << hex("00000000000A000A")
+        << QStringList{w, w, linkedStyle("0,138,190"), linkedStyle("0,138,190")}
+        << QStringList{w, w, w, w, w, linkedStyle("255,52,255"), w, linkedStyle("255,52,255")}
+        << QList<QList<int>>{{0}, {1}, {2, 3}, {2, 3}}
+        << QList<QList<int>>{{0}, {1}, {2}, {3}, {4}, {5, 7}, {6}, {5, 7}};
+}
+
+void TestFunctionView::linkBytesColourBoxesAndBuildLists()
+{
+    QFETCH(QByteArray, linkIn);
+    QFETCH(QByteArray, linkOut);
+    QFETCH(QStringList, inputStyles);
+    QFETCH(QStringList, outputStyles);
+    QFETCH(QList<QList<int>>, inputLists);
+    QFETCH(QList<QList<int>>, outputLists);
+
+    for (int i = 0; i < 4; ++i)
+        AllData::ChData.LinkIN[i] = quint8(linkIn.at(i));
+    for (int j = 0; j < 8; ++j)
+        AllData::ChData.LinkOUT[j] = quint8(linkOut.at(j));
+    view->refreshAll();
+
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(inputBox(*view, i)->styleSheet(), inputStyles.at(i));
+        QCOMPARE(inputBox(*view, i)->isChecked(), inputStyles.at(i) != white);
+        QVERIFY(!inputBox(*view, i)->isEnabled());
+        QCOMPARE(AllData::ChData.InCh[i].LinkList, inputLists.at(i));
+        QCOMPARE(AllData::ChData.LinkIN[i], quint8(linkIn.at(i))); // bytes kept as read
+    }
+    for (int j = 0; j < 8; ++j) {
+        QCOMPARE(view->outLinkCheckBox(j)->styleSheet(), outputStyles.at(j));
+        QCOMPARE(view->outLinkCheckBox(j)->isChecked(), outputStyles.at(j) != white);
+        QCOMPARE(AllData::ChData.OutCh[j].LinkList, outputLists.at(j));
+        QCOMPARE(AllData::ChData.LinkOUT[j], quint8(linkOut.at(j)));
+    }
+    QVERIFY(frames->payloads.isEmpty());
+}
+
+void TestFunctionView::rebuildDropsChannelsNoLongerLinked()
+{
+    AllData::ChData.LinkIN[0] = AllData::ChData.LinkIN[1] = AllData::ChData.LinkIN[2] = 1;
+    view->refreshAll();
+    QCOMPARE(AllData::ChData.InCh[2].LinkList, list({0, 1, 2}));
+
+    // A new image unlinks C: edits of A must no longer reach C.
+    AllData::ChData.LinkIN[2] = 0;
+    view->refreshAll();
+    QCOMPARE(AllData::ChData.InCh[0].LinkList, list({0, 1}));
+    QCOMPARE(AllData::ChData.InCh[1].LinkList, list({0, 1}));
+    QCOMPARE(AllData::ChData.InCh[2].LinkList, list({2}));
+    QCOMPARE(inputBox(*view, 2)->styleSheet(), white);
+}
+
+void TestFunctionView::linkButtonRebuildsBeforeEmitting()
+{
+    AllData::ChData.LinkOUT[0] = AllData::ChData.LinkOUT[1] = 5;
+    QList<int> listWhenEmitted;
+    connect(view, &FunctionView::sigToolButtonClicked, this,
+            [&] { listWhenEmitted = AllData::ChData.OutCh[1].LinkList; });
+    QTest::mouseClick(view->toolButtonAt(2), Qt::LeftButton);
+    QCOMPARE(listWhenEmitted, list({0, 1}));
+    QCOMPARE(view->outLinkCheckBox(1)->styleSheet(), linkedStyle("184,138,0"));
+}
+
+void TestFunctionView::groupSignalWritesLinkBytesAndSendsTable()
+{
+    AllData::ChData.InCh[0].LinkList = list({1, 0});
+    AllData::ChData.InCh[1].LinkList.clear();
+    AllData::ChData.InCh[2].LinkList = list({2});
+    AllData::ChData.LinkIN[3] = 4; // stale byte, rewritten from the lists
+    AllData::ChData.LinkOUT[2] = 7;
+    emit AppEvent::instance()->sigInputLinkCH();
+
+    QCOMPARE(AllData::ChData.LinkIN[0], quint8(1));
+    QCOMPARE(AllData::ChData.LinkIN[1], quint8(1));
+    QCOMPARE(AllData::ChData.LinkIN[2], quint8(0));
+    QCOMPARE(AllData::ChData.LinkIN[3], quint8(0));
+    QCOMPARE(AllData::ChData.InCh[0].LinkList, list({0, 1}));
+    QCOMPARE(AllData::ChData.InCh[1].LinkList, list({0, 1}));
+    QVERIFY(AllData::ChData.InCh[1].LinkList.isSharedWith(AllData::ChData.InCh[0].LinkList));
+    QCOMPARE(inputBox(*view, 0)->styleSheet(), linkedStyle("184,138,0"));
+    QCOMPARE(inputBox(*view, 1)->styleSheet(), linkedStyle("184,138,0"));
+    QCOMPARE(inputBox(*view, 2)->styleSheet(), white);
+    QVERIFY(!inputBox(*view, 3)->isChecked());
+
+    QCOMPARE(frames->payloads, QList<QByteArray>{hex("F9010100000000070000000000")});
+
+    // Outputs: group 2, 4, 7 (indices 1, 3, 6) headed by output 2.
+    AllData::ChData.OutCh[1].LinkList = list({6, 1, 3});
+    emit AppEvent::instance()->sigOutLinkCH();
+    QCOMPARE(AllData::ChData.LinkOUT[1], quint8(6));
+    QCOMPARE(AllData::ChData.LinkOUT[3], quint8(6));
+    QCOMPARE(AllData::ChData.LinkOUT[6], quint8(6));
+    QCOMPARE(AllData::ChData.LinkOUT[2], quint8(0));
+    QCOMPARE(AllData::ChData.OutCh[6].LinkList, list({1, 3, 6}));
+    QCOMPARE(view->outLinkCheckBox(6)->styleSheet(), linkedStyle("0,138,0"));
+    QCOMPARE(frames->payloads.last(), hex("F9010100000006000600000600"));
+}
+
+void TestFunctionView::noLinkSignalEmptiesListsAndKeepsBytes()
+{
+    AllData::ChData.LinkOUT[0] = AllData::ChData.LinkOUT[1] = 5;
+    AllData::ChData.LinkIN[2] = AllData::ChData.LinkIN[3] = 3;
+    view->refreshAll();
+    emit AppEvent::instance()->sigOutNoLink();
+    for (int j = 0; j < 8; ++j) {
+        QVERIFY(AllData::ChData.OutCh[j].LinkList.isEmpty());
+        QCOMPARE(view->outLinkCheckBox(j)->styleSheet(), white);
+        QVERIFY(!view->outLinkCheckBox(j)->isChecked());
+    }
+    QCOMPARE(AllData::ChData.InCh[3].LinkList, list({2, 3}));
+    QCOMPARE(frames->payloads, QList<QByteArray>{hex("F9000003030505000000000000")});
+
+    emit AppEvent::instance()->sigInputNoLink();
+    QVERIFY(AllData::ChData.InCh[3].LinkList.isEmpty());
+    QCOMPARE(inputBox(*view, 3)->styleSheet(), white);
+    QCOMPARE(frames->payloads.size(), 2);
+    QCOMPARE(frames->devices, QStringList({QString(), QString()}));
+}
+
+void TestFunctionView::relaysReachThePages()
+{
+    auto *status = view->findChild<QLabel *>("label_DeviceStatus");
+    AllData::currentDevice = QStringLiteral("/dev/ttyS9");
+    emit view->sigconnctState();
+    QCOMPARE(status->text(), QStringLiteral("设备已连接"));
+    emit view->sigDisconnctState();
+    QCOMPARE(status->text(), QStringLiteral("设备未连接"));
+
+    auto *meter = view->findChild<QWidget *>("widget_Level3");
+    QVERIFY(meter);
+    AllData::levels[6] = 6;
+    emit view->sigUpdateLevel();
+    const auto lamps = meter->findChildren<QLabel *>(QRegularExpression("^label_Level\\d$"));
+    QCOMPARE(lamps.size(), 6);
+    for (QLabel *lamp : lamps)
+        QVERIFY2(lamp->styleSheet().contains("18, 162, 179"), qPrintable(lamp->objectName()));
+}
+
+QTEST_MAIN(TestFunctionView)
+#include "tst_functionview.moc"

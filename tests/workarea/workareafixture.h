@@ -1,0 +1,168 @@
+#ifndef WORKAREAFIXTURE_H
+#define WORKAREAFIXTURE_H
+
+// Shared helpers of the work-area tests: a clean store, the frames a view
+// hands to the outgoing-data handler, and an answerer for the modal windows
+// (file dialogs, message boxes, context menus) that run their own loops.
+
+#include "alldata.h"
+#include "comdata.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+
+namespace workarea {
+
+inline QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+inline void resetStore()
+{
+    AllData::ChData = ChDataBlock();
+    AllData::currentPage = 0;
+    AllData::previousPage = 0;
+    AllData::currentDevice.clear();
+    AllData::DeviceType.clear();
+    AllData::importImage.clear();
+    AllData::language = 0;
+    AllData::productName = QStringLiteral("Velmora");
+    for (int &level : AllData::levels)
+        level = 0;
+}
+
+// The payload of a request frame, after checking its header, length and sum;
+// empty when the frame is malformed.
+inline QByteArray payloadOf(const QByteArray &frame)
+{
+    if (frame.size() < 7 || !frame.startsWith(hex("AD2156")))
+        return {};
+    const int length = quint8(frame.at(4)) | quint8(frame.at(5)) << 8;
+    if (frame.size() != 6 + length + 1)
+        return {};
+    const QByteArray payload = frame.mid(6, length);
+    quint8 sum = 0;
+    for (char byte : payload)
+        sum = quint8(sum + quint8(byte));
+    return quint8(frame.back()) == sum ? payload : QByteArray();
+}
+
+// Every frame a view emits with sigDisposeData, as (device, payload).
+class FrameLog
+{
+public:
+    template<typename View>
+    explicit FrameLog(View *view)
+    {
+        QObject::connect(view, &View::sigDisposeData, view, [this](QString device, ComData &data) {
+            devices << device;
+            payloads << payloadOf(data.data);
+        });
+    }
+
+    QStringList devices;
+    QList<QByteArray> payloads;
+};
+
+// Answers modal windows as they open, one scripted answer at a time.
+class ModalAnswerer : public QObject
+{
+public:
+    ModalAnswerer()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] { answer(); });
+        poll.start(10);
+    }
+
+    // File dialogs take the next queued path; an empty one cancels.
+    void chooseFile(const QString &path) { files.enqueue(path); }
+    // Context menus trigger the next queued action text.
+    void chooseMenuEntry(const QString &text) { menuEntries.enqueue(text); }
+
+    QStringList boxTexts;
+    QList<QWidget *> boxParents;
+    int fileDialogs = 0;
+
+private:
+    void answer()
+    {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            if (!menuEntries.isEmpty())
+                triggerMenuEntry(menu, menuEntries.dequeue());
+            return;
+        }
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (!window->isVisible())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(window)) {
+                answerBox(box);
+                return;
+            }
+            if (auto *dialog = qobject_cast<QFileDialog *>(window)) {
+                answerFileDialog(dialog);
+                return;
+            }
+        }
+    }
+
+    void answerBox(QMessageBox *box)
+    {
+        // The overwrite question of a save dialog is not the program's own.
+        const bool overwriteQuestion = qobject_cast<QFileDialog *>(box->parentWidget());
+        if (!overwriteQuestion) {
+            boxTexts << box->text();
+            boxParents << box->parentWidget();
+        }
+        for (auto button : {QMessageBox::Yes, QMessageBox::Ok}) {
+            if (QAbstractButton *b = box->button(button)) {
+                b->click();
+                return;
+            }
+        }
+        box->accept();
+    }
+
+    void answerFileDialog(QFileDialog *dialog)
+    {
+        ++fileDialogs;
+        const QString path = files.isEmpty() ? QString() : files.dequeue();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        // Queued: accepting may ask about overwriting, in a loop of its own
+        // that this timer's handler must not block.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    }
+
+    static void triggerMenuEntry(QMenu *menu, const QString &text)
+    {
+        const auto actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->text() == text) {
+                action->trigger();
+                break;
+            }
+        }
+        menu->close();
+    }
+
+    QTimer poll;
+    QQueue<QString> files;
+    QQueue<QString> menuEntries;
+};
+
+} // namespace workarea
+
+#endif // WORKAREAFIXTURE_H
