@@ -8,7 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int inputCount = 4;
 constexpr int firstInputPage = 2;
 } // namespace

@@ -8,7 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int outputCount = 8;
 constexpr int firstOutputPage = 6;
 } // namespace

@@ -31,6 +31,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -75,6 +76,24 @@ constexpr int geqFrequencies[AllData::GeqBands] = {
 constexpr int firstShelfEntry = 4;
 
 const QString defaultPassWord = QStringLiteral("888888");
+
+constexpr int factoryReset = 0xFA;
+constexpr int storePreset = 0;
+constexpr int recallPreset = 1;
+constexpr int systemKeyLock = 3;
+constexpr int systemPassWord = 4;
+constexpr quint8 keyLocked = 127;
+
+bool keyLockOn()
+{
+    return AllData::ChData.KeyLock != 0;
+}
+
+// Only 1 counts as on for the refusals; a device may report other values.
+bool passLockOn()
+{
+    return AllData::ChData.PassLock == 1;
+}
 
 QString label(const char *text)
 {
@@ -273,6 +292,15 @@ void MainWindow::makeConnections()
 
     connect(chineseAction, &QAction::triggered, this, [this] { onLanguageAction(0); });
     connect(englishAction, &QAction::triggered, this, [this] { onLanguageAction(1); });
+
+    // Made once, so that one result of a dialog is acted on once however often
+    // the dialog has been opened.
+    connect(saveModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
+    connect(recallModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
+    connect(copyView, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
+    connect(copyView, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
+    connect(passWordView, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
+    connect(changePassView, &ChangePassWordView::sigChagePassword, this, &MainWindow::sendPassWord);
 }
 
 void MainWindow::retranslate()
@@ -299,6 +327,11 @@ void MainWindow::retranslate()
         modelActions2[i]->setText(tr(models2[i]));
     }
 
+    showLanguageChecks();
+}
+
+void MainWindow::showLanguageChecks()
+{
     const bool chinese = AllData::language == 0;
     chineseAction->setChecked(chinese);
     englishAction->setChecked(!chinese);
@@ -695,22 +728,35 @@ void MainWindow::onToolButtonClicked(int num)
 {
     switch (num) {
     case 0:
+        if (refuseWhileLocked())
+            return;
         openDialog(saveModeSub, saveModeView, presetDialogSize);
         saveModeView->setSaveMode(true);
         saveModeView->setTitleText(label("存储当前数据到设备"));
         break;
     case 1:
+        if (refuseWhileLocked())
+            return;
         openDialog(recallModeSub, recallModeView, presetDialogSize);
         recallModeView->setSaveMode(false);
         recallModeView->setTitleText(label("从设备调用一组数据"));
         break;
     case 2:
+        if (refuseWhileLocked())
+            return;
         linkView->applyDeviceType();
         openDialog(linkSub, linkView, linkDialogSize);
         break;
     case 3:
+        if (refuseWhileLocked())
+            return;
         copyView->fillChannelCombos();
         openDialog(copySub, copyView, copyDialogSize);
+        break;
+    case 4:
+        if (refuseWhileLocked())
+            return;
+        askFactoryReset();
         break;
     case 5:
         openDialog(settingSub, settingView, smallDialogSize);
@@ -721,6 +767,19 @@ void MainWindow::onToolButtonClicked(int num)
     default:
         break;
     }
+}
+
+void MainWindow::askFactoryReset()
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::information(this, QStringLiteral("Confirm"), label("恢复到出厂设置吗?"),
+                                 QMessageBox::Ok | QMessageBox::Close, QMessageBox::NoButton);
+    if (answer != QMessageBox::Ok)
+        return;
+    // The device is busy resetting; its busy-end report or next image restarts
+    // the heartbeat.
+    heartbeatTimer->stop();
+    sendCommand(CmdBulk, factoryReset);
 }
 
 void MainWindow::openAboutBox()
@@ -740,14 +799,15 @@ void MainWindow::openAboutBox()
 
 void MainWindow::onLoadSaveMode(int num, int Ch)
 {
-    Q_UNUSED(num)
-    Q_UNUSED(Ch)
+    sendCommand(CmdMode, num == 0 ? storePreset : recallPreset, Ch);
 }
 
 void MainWindow::onCopyCHValue(int Ch, int num)
 {
-    Q_UNUSED(Ch)
-    Q_UNUSED(num)
+    const bool input = Ch != 0;
+    AllData::copyBlock = input ? AllData::inputBlock(num) : AllData::outputBlock(num);
+    sendCommand(CmdCopyChannel, input ? num : num + AllData::InputCount);
+    AllData::copyBlock.clear();
 }
 
 void MainWindow::onChannelUpdate()
@@ -755,7 +815,16 @@ void MainWindow::onChannelUpdate()
     functionView->refreshAll();
 }
 
-void MainWindow::onAction_update() {}
+void MainWindow::onAction_update()
+{
+    if (!AllData::currentDevice.isEmpty()) {
+        refuse(label("更新"), label("请先断开设备后再更新!"));
+        return;
+    }
+    // Deleted on return: the update holds a serial port of its own.
+    const std::unique_ptr<UpdateDialog> dialog = std::make_unique<UpdateDialog>(nullptr);
+    dialog->exec();
+}
 
 void MainWindow::onActoin_Locktriggered() {}
 
@@ -764,32 +833,137 @@ void MainWindow::onAction_CloseTriggered()
     close();
 }
 
-void MainWindow::onAction_UserTriggered() {}
+// ---- Locks ----
 
-void MainWindow::onAction_PassWordTriggered() {}
+void MainWindow::refuse(const QString &title, const QString &text)
+{
+    QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
 
-void MainWindow::onAction_LockedTriggered() {}
+bool MainWindow::refuseWhileLocked()
+{
+    if (!keyLockOn() && AllData::ChData.PassLock == 0)
+        return false;
+    refuse(QStringLiteral("Lock"), label("请先解锁！"));
+    return true;
+}
+
+void MainWindow::setWorkAreaLocked(bool locked)
+{
+    // Mouse, keyboard and wheel alike: any of them could change a locked editor.
+    functionView->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
+    functionView->setInputLocked(locked);
+}
+
+void MainWindow::showKeyLockText(bool on)
+{
+    const bool chinese = AllData::language == 0;
+    if (on)
+        lockAction->setText(chinese ? tr("解锁(&D)") : tr("Lock off(&D)"));
+    else
+        lockAction->setText(chinese ? tr("锁定(&D)") : tr("Lock(&D)"));
+}
+
+void MainWindow::showPassLockText(bool on)
+{
+    const bool chinese = AllData::language == 0;
+    if (on)
+        passWordAction->setText(chinese ? QStringLiteral("密码(已锁定)(&V)")
+                                        : QStringLiteral("passWord(Lock)(&V)"));
+    else
+        passWordAction->setText(chinese ? QStringLiteral("密码(已解锁)(&V)")
+                                        : QStringLiteral("passWord(Lock Off)(&V)"));
+}
+
+void MainWindow::onAction_LockedTriggered()
+{
+    ChDataBlock &d = AllData::ChData;
+    if (passLockOn()) {
+        refuse(QStringLiteral("PassWord"), label("密码锁已锁，请先解锁！"));
+        return;
+    }
+    const bool lock = !keyLockOn();
+    d.KeyLock = lock ? keyLocked : 0;
+    setWorkAreaLocked(lock);
+    showKeyLockText(lock);
+    qDebug() << "KeyLock" << d.KeyLock;
+    sendCommand(CmdSystem, systemKeyLock);
+}
+
+void MainWindow::onAction_PassWordTriggered()
+{
+    // With the password lock on the entry always opens: the right password
+    // must be able to clear it even when the keyboard lock is on as well.
+    if (keyLockOn() && !passLockOn()) {
+        refuse(QStringLiteral("Lock"), label("键盘锁已锁，请先解锁！"));
+        return;
+    }
+    openDialog(passWordSub, passWordView, smallDialogSize);
+}
+
+void MainWindow::applyPassLock()
+{
+    const bool on = AllData::ChData.PassLock != 0;
+    // The keyboard lock keeps the work area blocked after the password lock ends.
+    setWorkAreaLocked(on || keyLockOn());
+    showPassLockText(on);
+    sendCommand(CmdSystem, systemPassWord);
+}
+
+void MainWindow::onAction_UserTriggered()
+{
+    if (passLockOn()) {
+        refuse(QStringLiteral("PassWord"), label("请先解锁！"));
+        return;
+    }
+    openDialog(changePassSub, changePassView, smallDialogSize);
+}
+
+void MainWindow::sendPassWord()
+{
+    sendCommand(CmdSystem, systemPassWord);
+}
 
 void MainWindow::refreshLockState()
 {
+    qDebug() << "PassLock" << AllData::ChData.PassLock;
+    if (passLockOn()) {
+        showPassLockText(true);
+        setWorkAreaLocked(true);
+    } else if (!keyLockOn()) {
+        showPassLockText(false);
+        showKeyLockText(false);
+        setWorkAreaLocked(false);
+    } else {
+        showKeyLockText(true);
+        setWorkAreaLocked(true);
+    }
     functionView->refreshAll();
 }
 
+// ---- Language ----
+
 void MainWindow::onLanguageAction(int num)
 {
-    if (num == AllData::language)
+    if (num == AllData::language) {
+        // Choosing the active language changes nothing, not even its check mark
+        // that the action has just toggled.
+        showLanguageChecks();
         return;
+    }
     AllData::language = num;
-    chineseAction->setChecked(num == 0);
-    englishAction->setChecked(num != 0);
+    showLanguageChecks();
     applyLanguage(num);
 }
 
 void MainWindow::applyLanguage(int num)
 {
     const QString file = startup::catalogueFor(num);
-    if (translator && !file.isEmpty() && translator->load(file))
+    if (translator && !file.isEmpty() && translator->load(file)) {
+        // Installed once only; installing again announces the new catalogue.
+        QApplication::removeTranslator(translator);
         QApplication::installTranslator(translator);
+    }
     AllData::writeConfig(startup::settingsFile(), QStringLiteral("language"), QString::number(num));
 }
 

@@ -50,6 +50,8 @@ public:
     void initChannelData();
     void retranslate();
     void applyLanguage(int num);
+    void applyPassLock();
+    void sendPassWord();
 
     static void clearLinks();
 
@@ -106,6 +108,13 @@ private:
     void openDialog(QMdiSubWindow *sub, QWidget *view, const QSize &size);
     QMdiSubWindow *dialogSubWindow(const QObject *view) const;
     void openAboutBox();
+    void askFactoryReset();
+    bool refuseWhileLocked();
+    void refuse(const QString &title, const QString &text);
+    void setWorkAreaLocked(bool locked);
+    void showKeyLockText(bool on);
+    void showPassLockText(bool on);
+    void showLanguageChecks();
 
     void takeNextCandidate();
     void giveUpConnecting();

@@ -84,6 +84,25 @@ void TQWidget::setPortPoint(int kind, int key, QPoint centre)
         m_outputAnchors.insert(key, centre);
 }
 
+// A port that is gone takes its routes and its selection with it, so nothing
+// can be drawn to or picked on it any more.
+void TQWidget::removePortPoint(int kind, int key)
+{
+    if (kind == 0) {
+        m_inputAnchors.remove(key);
+        m_routes.remove(key);
+        m_selection.remove(key);
+        for (QList<int> &inputs : m_reverseRoutes)
+            inputs.removeAll(key);
+    } else if (kind == 1) {
+        m_outputAnchors.remove(key);
+        for (auto *map : {&m_routes, &m_selection})
+            for (QList<int> &outputs : *map)
+                outputs.removeAll(key);
+        m_reverseRoutes.remove(key);
+    }
+}
+
 void TQWidget::setInputColor(int key, const QColor &colour)
 {
     m_inputColours.insert(key, colour);

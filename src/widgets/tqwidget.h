@@ -27,6 +27,7 @@ public:
 
     void setPortSize(int width, int height);
     void setPortPoint(int kind, int key, QPoint centre);
+    void removePortPoint(int kind, int key);
     void setInputColor(int key, const QColor &colour);
     void clearRoutes();
     void addRoute(int input, int output);

@@ -16,7 +16,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int homePage = 0;
 constexpr int delayPage = 1;
@@ -110,8 +111,8 @@ void FunctionView::initWidget()
 {
     setWindowTitle(label("Velmora"));
     m_markChannelButtons = true;
-    m_linkColors = QStringList{"184,138,0",  "0,138,0",     "0,138,190",     "25,0,255",
-                               "255,52,0",   "255,52,255",  "255,187,255",   "255,184,0"};
+    m_linkColors = QStringList{"184,138,0", "0,138,0",    "0,138,190",   "25,0,255",
+                               "255,52,0",  "255,52,255", "255,187,255", "255,184,0"};
     for (int i = 0; i < AllData::InputCount; ++i)
         linkCheckBox(true, i)->setEnabled(false);
     for (int i = 0; i < AllData::OutputCount; ++i)
@@ -128,7 +129,8 @@ void FunctionView::initConnect()
     for (int i = 0; toolButtonAt(i); ++i)
         connect(toolButtonAt(i), &QToolButton::clicked, this, &FunctionView::onToolButtonClicked);
     for (int i = 0; pageButtonAt(i); ++i)
-        connect(pageButtonAt(i), &QPushButton::clicked, this, [this, i] { onPushButtonClicked(i); });
+        connect(pageButtonAt(i), &QPushButton::clicked, this,
+                [this, i] { onPushButtonClicked(i); });
 
     connect(ui->page_Home, &HomePageView::sigInterfaceChange, this,
             &FunctionView::onInterfaceChange);
@@ -145,8 +147,7 @@ void FunctionView::initConnect()
     connect(hub, &AppEvent::sigOutNoLink, this, &FunctionView::onOutNoLink, Qt::DirectConnection);
 
     connect(this, &FunctionView::sigconnctState, ui->page_Home, &HomePageView::onconnctState);
-    connect(this, &FunctionView::sigDisconnctState, ui->page_Home,
-            &HomePageView::onDisconnctState);
+    connect(this, &FunctionView::sigDisconnctState, ui->page_Home, &HomePageView::onDisconnctState);
     connect(this, &FunctionView::sigUpdateLevel, ui->page_Home, &HomePageView::onUpdateLevel);
     connect(this, &FunctionView::sigUpdateLevel, ui->page_Out, &OutView::onUpdateLevel);
     connect(this, &FunctionView::sigDisposeData, HXSendDatahandle::instance(),
@@ -156,9 +157,9 @@ void FunctionView::initConnect()
 QToolButton *FunctionView::toolButtonAt(int index) const
 {
     const QList<QToolButton *> buttons{
-        ui->toolButton_Storage,      ui->toolButton_Call,    ui->toolButton_Link,
-        ui->toolButton_Copy,         ui->toolButton_FactoryReset, ui->toolButton_Setting,
-        ui->toolButton_User,         ui->toolButton_Password, ui->toolButton_Versions};
+        ui->toolButton_Storage, ui->toolButton_Call,         ui->toolButton_Link,
+        ui->toolButton_Copy,    ui->toolButton_FactoryReset, ui->toolButton_Setting,
+        ui->toolButton_User,    ui->toolButton_Password,     ui->toolButton_Versions};
     return buttons.value(index, nullptr);
 }
 
@@ -186,9 +187,8 @@ QCheckBox *FunctionView::linkCheckBox(bool inputs, int index) const
         return boxes.value(index, nullptr);
     }
     const QList<QCheckBox *> boxes{
-        ui->checkBox_OutLink1, ui->checkBox_OutLink2, ui->checkBox_OutLink3,
-        ui->checkBox_OutLink4, ui->checkBox_OutLink5, ui->checkBox_OutLink6,
-        ui->checkBox_OutLink7, ui->checkBox_OutLink8};
+        ui->checkBox_OutLink1, ui->checkBox_OutLink2, ui->checkBox_OutLink3, ui->checkBox_OutLink4,
+        ui->checkBox_OutLink5, ui->checkBox_OutLink6, ui->checkBox_OutLink7, ui->checkBox_OutLink8};
     return boxes.value(index, nullptr);
 }
 
@@ -400,8 +400,9 @@ void FunctionView::showLinkBox(bool inputs, int index, int colorIndex)
         return;
     const bool linked = colorIndex >= 0 && colorIndex < m_linkColors.size();
     box->setChecked(linked);
-    box->setStyleSheet(linked ? QStringLiteral("QCheckBox{color:rgb(%1)}").arg(m_linkColors.at(colorIndex))
-                              : QString(unlinkedBoxStyle));
+    box->setStyleSheet(
+        linked ? QStringLiteral("QCheckBox{color:rgb(%1)}").arg(m_linkColors.at(colorIndex))
+               : QString(unlinkedBoxStyle));
 }
 
 // Link bytes to lists and boxes. The lists are rebuilt from nothing, so a
@@ -496,8 +497,7 @@ bool FunctionView::refuseWhileLocked()
 {
     if (!isLocked())
         return false;
-    QMessageBox::information(this, AllData::productName, label("设备已锁定，请先解锁!"),
-                             QMessageBox::Ok);
+    QMessageBox::information(this, AllData::productName, label("请先解锁！"), QMessageBox::Ok);
     return true;
 }
 
@@ -505,8 +505,8 @@ void FunctionView::on_toolButton_Save_clicked()
 {
     if (refuseWhileLocked())
         return;
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, label("保存数据"), QStringLiteral("data"), dataFileFilter());
+    const QString fileName = QFileDialog::getSaveFileName(this, label("保存数据"),
+                                                          QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
     // The old file is replaced only once the whole image is on disk. Unbuffered,
@@ -532,8 +532,8 @@ void FunctionView::on_toolButton_Import_clicked()
 {
     if (refuseWhileLocked())
         return;
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, label("打开数据"), QStringLiteral("data"), dataFileFilter());
+    const QString fileName = QFileDialog::getOpenFileName(this, label("打开数据"),
+                                                          QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
     AllData::importImage = readDataFile(fileName);
@@ -572,7 +572,7 @@ void FunctionView::retranslate()
 {
     ui->toolButton_Import->setText(label("导入"));
     ui->toolButton_Save->setText(label("保存"));
-    const char *const toolTexts[] = {"存储", "调用",   "联调", "复制", "恢复出厂",
+    const char *const toolTexts[] = {"存储", "调用", "联调", "复制", "恢复出厂",
                                      "设置", "用户", "密码", "版本"};
     for (int i = 0; toolButtonAt(i); ++i)
         toolButtonAt(i)->setText(label(toolTexts[i]));
@@ -582,9 +582,8 @@ void FunctionView::retranslate()
     for (int i = 0; i < AllData::OutputCount; ++i)
         linkCheckBox(false, i)->setText(QString::number(i + 1));
 
-    const char *const pageTexts[] = {"主页",  "延时",  "输入A", "输入B", "输入C",
-                                     "输入D", "输出1", "输出2", "输出3", "输出4",
-                                     "输出5", "输出6", "输出7", "输出8"};
+    const char *const pageTexts[] = {"主页",  "延时",  "输入A", "输入B", "输入C", "输入D", "输出1",
+                                     "输出2", "输出3", "输出4", "输出5", "输出6", "输出7", "输出8"};
     for (int i = 0; pageButtonAt(i); ++i)
         pageButtonAt(i)->setText(label(pageTexts[i]));
 

@@ -10,7 +10,8 @@ class QCheckBox;
 class QPushButton;
 class QToolButton;
 
-namespace Ui {
+namespace Ui
+{
 class FunctionView;
 }
 

@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 constexpr int inputButtonsPerRow = 5;  // gain, equaliser, delay, anti-feedback, dynamics
 constexpr int outputButtonsPerRow = 4; // gain, equaliser, delay, dynamics
@@ -134,9 +135,9 @@ void HomePageView::collectWidgets()
         m_inputFaders << findChild<QSlider *>(QStringLiteral("verticalSlider_Input%1").arg(c));
         m_gainEdits << findChild<DLineEdit *>(QStringLiteral("lineEdit_Input%1").arg(c));
         m_meters << findChild<LevelView *>(QStringLiteral("widget_Level%1").arg(c));
-        for (const char *name : {"pushButton_InputGain%1", "pushButton_InputDEQ%1",
-                                 "pushButton_InputDelayed%1", "pushButton_PreventNoise%1",
-                                 "pushButton_Compressors%1"})
+        for (const char *name :
+             {"pushButton_InputGain%1", "pushButton_InputDEQ%1", "pushButton_InputDelayed%1",
+              "pushButton_PreventNoise%1", "pushButton_Compressors%1"})
             m_inputRowButtons << findChild<QPushButton *>(QString::fromLatin1(name).arg(c));
         m_portAnchors << findChild<QWidget *>(QStringLiteral("pushButton_Compressors%1").arg(c));
     }
@@ -501,15 +502,13 @@ bool HomePageView::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Ports sit level with the inputs' dynamics buttons and the outputs' gain
-// buttons. A channel the variant lacks gets no port of its own: it is parked
-// on the last port of its kind, which comes first in every hit test, so no
-// route can be drawn to it.
+// buttons. A channel the variant lacks has no port, so no route can be drawn
+// to it.
 void HomePageView::placePorts()
 {
     TQWidget *overlay = ui->widget_Line;
     const int inputs = inputsOnDevice();
     const int outputs = outputsOnDevice();
-    QPoint lastPort[2];
     for (int anchor = 0; anchor < m_portAnchors.size(); ++anchor) {
         QWidget *button = m_portAnchors.at(anchor);
         const QPoint centre((button->width() - 1) / 2, (button->height() - 1) / 2);
@@ -517,12 +516,11 @@ void HomePageView::placePorts()
         const bool input = anchor < AllData::InputCount;
         const int kind = input ? inputPortKind : outputPortKind;
         const int key = input ? anchor : anchor - AllData::InputCount;
-        if (key < (input ? inputs : outputs)) {
-            lastPort[kind] = QPoint(input ? portOffset : overlay->width() - portOffset, y);
-            overlay->setPortPoint(kind, key, lastPort[kind]);
-        } else {
-            overlay->setPortPoint(kind, key, lastPort[kind]);
-        }
+        if (key < (input ? inputs : outputs))
+            overlay->setPortPoint(kind, key,
+                                  QPoint(input ? portOffset : overlay->width() - portOffset, y));
+        else
+            overlay->removePortPoint(kind, key);
     }
     refreshRouteLines();
     overlay->repaintRoutes();
@@ -593,8 +591,7 @@ void HomePageView::onDataChange(QList<int> L, QList<int> R)
         }
     }
 
-    const bool everyPair =
-        ins.size() == AllData::InputCount && outs.size() == AllData::OutputCount;
+    const bool everyPair = ins.size() == AllData::InputCount && outs.size() == AllData::OutputCount;
     const quint8 first = AllData::ChData.InCh[0].Route[0] != 0;
     bool allAlike = everyPair;
     for (const InChannel &in : AllData::ChData.InCh) {
@@ -700,9 +697,11 @@ void HomePageView::retranslate()
     const QString antiFeedback =
         AllData::language == 1 ? QStringLiteral("FBE") : QStringLiteral("防啸叫");
     for (int i = 0; i < AllData::InputCount; ++i) {
-        const QString name = label(QStringLiteral("输入%1").arg(QChar('A' + i)).toUtf8().constData());
+        const QString name =
+            label(QStringLiteral("输入%1").arg(QChar('A' + i)).toUtf8().constData());
         findChild<QLabel *>(QStringLiteral("label_Input%1").arg(QChar('A' + i)))->setText(name);
-        findChild<QGroupBox *>(QStringLiteral("groupBox_Input%1").arg(QChar('A' + i)))->setTitle(name);
+        findChild<QGroupBox *>(QStringLiteral("groupBox_Input%1").arg(QChar('A' + i)))
+            ->setTitle(name);
         m_inputRowButtons.at(i * inputButtonsPerRow)->setText(label("增益"));
         m_inputRowButtons.at(i * inputButtonsPerRow + delayButton)->setText(label("延时"));
         m_inputRowButtons.at(i * inputButtonsPerRow + antiFeedbackButton)->setText(antiFeedback);
@@ -720,7 +719,8 @@ void HomePageView::retranslate()
     const QString level = label("电平");
     ui->label_SignalSource->setText(level);
     for (int i = 0; i < AllData::InputCount; ++i)
-        findChild<QLabel *>(QStringLiteral("label_InputLeve%1").arg(QChar('A' + i)))->setText(level);
+        findChild<QLabel *>(QStringLiteral("label_InputLeve%1").arg(QChar('A' + i)))
+            ->setText(level);
     for (int k = 1; k <= AllData::OutputCount; ++k)
         findChild<QLabel *>(QStringLiteral("label_OutLevel%1").arg(k))->setText(level);
     ui->radioButton_WhiteNoise->setText(label("白噪声"));

@@ -13,7 +13,8 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
-namespace Ui {
+namespace Ui
+{
 class HomePageView;
 }
 

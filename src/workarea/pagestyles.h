@@ -2,7 +2,8 @@
 #define PAGESTYLES_H
 
 // Highlights shared by the work area and the editor pages.
-namespace PageStyles {
+namespace PageStyles
+{
 
 // Page button of the page shown.
 inline constexpr char currentPageButton[] = "QPushButton{background-color: rgb(194, 167, 106);}";
@@ -15,7 +16,8 @@ inline constexpr char plainChannelButton[] =
     "QToolButton{border:1px solid rgb(255,255,255);background-color: rgba(255, 255, 255,0);}";
 
 // Numeric edit carrying the focus mark.
-inline constexpr char focusMarkedEdit[] = "background-color: rgb(255, 255, 127);color: rgb(255, 0, 0);";
+inline constexpr char focusMarkedEdit[] =
+    "background-color: rgb(255, 255, 127);color: rgb(255, 0, 0);";
 
 } // namespace PageStyles
 

@@ -87,6 +87,7 @@ private slots:
         LinkHarness::syncHandler();
 
         QVERIFY(timeouts.wait(4800 + 5 * LatestResendMs));
+        LinkHarness::runInLink([] {}); // the time-out's own work is done
         const auto sent = device->requests();
         QCOMPARE(sent.size(), 6);
         for (int i = 0; i < 6; ++i)

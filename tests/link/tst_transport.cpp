@@ -106,6 +106,36 @@ private slots:
         QVERIFY(statusTexts(status).first().startsWith("SERIAL_ERROR: "));
     }
 
+    // The main window and the handler connect by these signatures.
+    void interfaceKeepsItsMethodOrder()
+    {
+        const QMetaObject *meta = LinkHarness::link()->metaObject();
+        QCOMPARE(QString(meta->className()), QString("communication::CommunicationExecute"));
+        QStringList methods;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            methods << QString(meta->method(i).methodSignature());
+        const QStringList expected{"ReadyRead(QByteArray,QString)",
+                                   "sigCheck(QByteArray)",
+                                   "CommunicationCheckout(int)",
+                                   "sigDeviceStatus(QString)",
+                                   "sigWriteTimeout(QString,QByteArray)",
+                                   "InitStatus(int)",
+                                   "addToIpList(QHostAddress)",
+                                   "tip()",
+                                   "closeNetFind()",
+                                   "deleteAddress(QList<QHostAddress>)",
+                                   "onUpdateWrite()",
+                                   "writeData(QByteArray,QByteArray,QString)",
+                                   "Close()",
+                                   "readData()",
+                                   "reWrite()",
+                                   "SerialError(QSerialPort::SerialPortError)",
+                                   "onDeviceInit()",
+                                   "onDeviceInit(QString,int)",
+                                   "onAadNetworkGroup(QString,QString)"};
+        QCOMPARE(methods, expected);
+    }
+
     void closeBeforeAnyPortEmptiesQueue()
     {
         PendingWriteQueue::add(

@@ -94,6 +94,14 @@ Operation randomOperation(QRandomGenerator &r)
 
 } // namespace
 
+// Sends the way the pages do: a signal with a ComData reference.
+class Sender : public QObject
+{
+    Q_OBJECT
+signals:
+    void sigDisposeData(QString device, ComData &command);
+};
+
 // The pending-write queue: what merges, what never does, and the end state
 // of the device whatever the user does.
 class TestWriteQueue : public QObject
@@ -205,6 +213,31 @@ private slots:
         PendingWriteQueue::add(write(5, hex("FA")));
         QCOMPARE(PendingWriteQueue::takeFirst().data, write(5, hex("FA")).data);
         QCOMPARE(PendingWriteQueue::size(), 0);
+    }
+
+    void handlerInterface()
+    {
+        const QMetaObject *meta = HXSendDatahandle::instance()->metaObject();
+        QCOMPARE(QString(meta->className()), QString("HXSendDatahandle"));
+        const int first = meta->methodOffset();
+        QCOMPARE(meta->methodCount() - first, 2);
+        QCOMPARE(meta->method(first).methodSignature(), QByteArray("sigUpdateWrite()"));
+        QCOMPARE(meta->method(first + 1).methodSignature(),
+                 QByteArray("onDisposeData(QString,ComData&)"));
+        QVERIFY(HXSendDatahandle::instance()->thread() != QThread::currentThread());
+    }
+
+    void pagesSignalReachesTheQueueAcrossThreads()
+    {
+        Sender sender;
+        connect(&sender, &Sender::sigDisposeData, HXSendDatahandle::instance(),
+                &HXSendDatahandle::onDisposeData);
+        ComData c = LinkHarness::command(12, hex("0904A0"));
+        emit sender.sigDisposeData("/dev/pts/90", c);
+        c.data.clear(); // the queued call carries its own copy
+        LinkHarness::syncHandler();
+        QCOMPARE(queuedSeqs(), QList<quint8>{12});
+        PendingWriteQueue::clear();
     }
 
     void handlerSignalsOnlyWhatItQueues()

@@ -219,6 +219,11 @@ void TestConnectionLoss::userDisconnect()
     QVERIFY(linkReads(fake, 3000));
     closer->closeWhen([&] { return disconnected.count() == 1; });
 
+    QElapsedTimer sinceClick;
+    qint64 resetAfterMs = -1;
+    connect(window.get(), &MainWindow::sigDisconnctState, this,
+            [&] { resetAfterMs = sinceClick.elapsed(); });
+    sinceClick.start();
     childNamed<QAction>(*window, "disconnectAction")->trigger();
     QTRY_COMPARE(closer->seen.size(), 1);
     QCOMPARE(closer->seen[0].text, QStringLiteral("连接断开"));
@@ -228,6 +233,7 @@ void TestConnectionLoss::userDisconnect()
     QVERIFY(!heartbeat->isActive());
     QVERIFY(fake.waitForPayload(hex("F1F000"), 3000));
     QVERIFY(!fake.isOnline());
+    QVERIFY(resetAfterMs >= 500);
     QVERIFY(AllData::currentDevice.isNull());
     QVERIFY(linksDissolved());
     QCOMPARE(AllData::levels[11], 12); // the last levels stay on screen

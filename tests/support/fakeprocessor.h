@@ -66,7 +66,7 @@ public:
     void dropNextRequests(int count);
     // Every answer and every frame it starts goes out ms later.
     void setAnswerDelay(int ms);
-    // Output written in pieces of at most bytes, gapMs apart (0 bytes: whole).
+    // Output written in chunks of at most bytes, gapMs apart (0 bytes: whole).
     void setChunking(int bytes, int gapMs = 2);
     // The next count frames it sends (answers or its own) carry a wrong sum;
     // pure acknowledgements have no sum and are not counted.

@@ -4,8 +4,11 @@
 #include "fakeprocessor.h"
 #include "hxsenddatahandle.h"
 
+#include <QDebug>
 #include <QMetaObject>
+#include <QSerialPort>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace LinkHarness
 {
@@ -26,22 +29,41 @@ void runInLink(const std::function<void()> &f)
     QMetaObject::invokeMethod(link(), f, Qt::BlockingQueuedConnection);
 }
 
-bool openPort(const QString &port, int timeoutMs)
+namespace
+{
+
+// Init(port, 115200) once; the statuses the link reported.
+QStringList tryOpen(const QString &port, int timeoutMs)
 {
     auto *l = link();
     QSignalSpy status(l, &communication::CommunicationExecute::sigDeviceStatus);
     QMetaObject::invokeMethod(
         l, [l, port] { l->onDeviceInit(port, 115200); }, Qt::QueuedConnection);
-    for (int i = 0; i < 2; ++i) {
-        if (!status.wait(timeoutMs))
+    QStringList texts;
+    while (status.wait(timeoutMs)) {
+        for (const QList<QVariant> &args : status)
+            texts << args.at(0).toString();
+        status.clear();
+        if (texts.contains("SERIAL_INIT_DONE") || texts.contains("SERIAL_INIT_ERROR"))
             break;
-        for (const QList<QVariant> &args : status) {
-            const QString s = args.at(0).toString();
-            if (s == QLatin1String("SERIAL_INIT_DONE"))
-                return true;
-            if (s == QLatin1String("SERIAL_INIT_ERROR"))
-                return false;
-        }
+    }
+    return texts;
+}
+
+} // namespace
+
+bool openPort(const QString &port, int timeoutMs)
+{
+    // Test processes run side by side: a terminal number another one has
+    // just released can still carry its port lock for an instant.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const QStringList texts = tryOpen(port, timeoutMs);
+        if (texts.contains("SERIAL_INIT_DONE"))
+            return true;
+        qWarning() << "opening" << port << "failed:" << texts;
+        if (!texts.contains(QStringLiteral("SERIAL_ERROR: %1").arg(QSerialPort::PermissionError)))
+            return false;
+        QTest::qWait(50);
     }
     return false;
 }

@@ -99,6 +99,7 @@ private slots:
         QVERIFY(qAbs(chart->xOfFreq(20000.0f) - 655.0f) < 1e-3f);
         QVERIFY(qAbs(chart->xOfFreq(20.0f) - 25.0f) < 1e-3f);
         QCOMPARE(chart->yOfDb(12.0f), 15.0f);
+        QVERIFY(qAbs(chart->yOfDb(-30.0f) - 190.0f) < 1e-3f);
 
         QSignalSpy range(chart.get(), &Chartview::RangeChange);
         QSignalSpy size(chart.get(), &Chartview::sizeChange);
@@ -107,7 +108,6 @@ private slots:
         QCOMPARE(range.count(), 1);
         QCOMPARE(chart->plotRect(), QRectF(25, 15, 1300, 385));
         QCOMPARE(chart->picture().size(), QSize(1340, 420));
-        QVERIFY(qAbs(chart->yOfDb(-30.0f) - 190.0f) < 1e-3f);
     }
 
     void gridPicture()
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(qRed(image.pixel(200, 65)) > 200);
         const int faint = qRed(image.pixel(200, 15 + int(3 * 175.0f / 42.0f)));
         QVERIFY(faint > 40 && faint < 200);
-        // No frequency line between 1 kHz and 2 kHz at the 0 dB-free row.
+        // No frequency line between 1 kHz and 2 kHz, on a row without a level line.
         const int y = 15 + int(4.5f * 175.0f / 42.0f);
         for (int x = int(chart->xOfFreq(1000.0f)) + 2; x < int(chart->xOfFreq(2000.0f)) - 1; ++x)
             QCOMPARE(image.pixel(x, y), qRgb(25, 25, 25));

@@ -150,6 +150,30 @@ private slots:
         QVERIFY(w.hasRoute(2, 6));
     }
 
+    void removedPortTakesItsRoutesAndCannotBeReached()
+    {
+        TQWidget w(nullptr);
+        place(w);
+        w.addRoute(0, 7);
+        w.addRoute(3, 1);
+        w.addRoute(1, 1);
+        w.removePortPoint(1, 7);
+        w.removePortPoint(0, 3);
+        QVERIFY(!w.hasRoute(0, 7));
+        QVERIFY(!w.hasRoute(3, 1));
+        QVERIFY(w.hasRoute(1, 1));
+        QSignalSpy spy(&w, &TQWidget::sigDataChange);
+        drag(&w, inputAt(0), outputAt(7));
+        drag(&w, inputAt(3), outputAt(2));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!w.hasRoute(0, 7));
+        // Clicking where the output was selects nothing on it.
+        click(&w, outputAt(1));
+        QCOMPARE(w.selection().value(1), QList<int>{1});
+        w.removePortPoint(2, 0); // other kinds are ignored
+        QVERIFY(w.hasRoute(1, 1));
+    }
+
     void dragToNowhereAddsNothing_data()
     {
         QTest::addColumn<QPoint>("from");

@@ -5,6 +5,7 @@
 #include "workareafixture.h"
 
 #include "functionview.h"
+#include "startup.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -17,13 +18,14 @@
 
 using namespace workarea;
 
-namespace {
+namespace
+{
 
 const QString saved = QStringLiteral("数据保存完成!");
 const QString saveFailed = QStringLiteral("数据保存中，出现未知错误!");
 const QString importDone = QStringLiteral("调用完成!");
 const QString importRefused = QStringLiteral("数据错误，请核对数据!");
-const QString locked = QStringLiteral("设备已锁定，请先解锁!");
+const QString locked = QStringLiteral("请先解锁！");
 
 // A store with every field away from its default.
 void fillStore(quint32 seed)
@@ -81,6 +83,7 @@ class TestDataFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -96,13 +99,23 @@ private slots:
     void inputLockBlocksKeysAndWheel();
 
 private:
-    void click(const char *button) { QTest::mouseClick(view->findChild<QToolButton *>(button), Qt::LeftButton); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(view->findChild<QToolButton *>(button), Qt::LeftButton);
+    }
     QString path(const char *name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
     FunctionView *view = nullptr;
     FrameLog *frames = nullptr;
 };
+
+void TestDataFiles::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    isolateUserSettings(dir.path());
+    startup::registerMetaTypes();
+}
 
 void TestDataFiles::init()
 {
@@ -233,7 +246,8 @@ void TestDataFiles::saveFailureKeepsOldFile()
         click("toolButton_Save");
     }
     QCOMPARE(answerer.boxTexts.size(), 1);
-    QVERIFY2(answerer.boxTexts.first().startsWith(saveFailed), qPrintable(answerer.boxTexts.first()));
+    QVERIFY2(answerer.boxTexts.first().startsWith(saveFailed),
+             qPrintable(answerer.boxTexts.first()));
     QCOMPARE(answerer.boxParents, QList<QWidget *>{view});
     QCOMPARE(readFile(path("old.vq")), old);
     QCOMPARE(QDir(dir.path()).entryList({"old.vq*"}, QDir::Files), QStringList{"old.vq"});
@@ -245,12 +259,10 @@ void TestDataFiles::saveToMissingFolderFails()
     // Typed straight into the dialog's name field: a folder that does not exist.
     answerer.chooseFile(path("missing/data.vq"));
     click("toolButton_Save");
-    if (!answerer.boxTexts.isEmpty()) {
-        QCOMPARE(answerer.boxTexts.size(), 1);
-        QVERIFY(answerer.boxTexts.first().startsWith(saveFailed));
-    }
+    QCOMPARE(answerer.boxTexts.size(), 1);
+    QVERIFY2(answerer.boxTexts.first().startsWith(saveFailed),
+             qPrintable(answerer.boxTexts.first()));
     QVERIFY(!QFile::exists(path("missing/data.vq")));
-    QVERIFY(!answerer.boxTexts.contains(saved));
 }
 
 void TestDataFiles::lockedWorkAreaRefuses_data()

@@ -3,6 +3,8 @@
 
 #include "workareafixture.h"
 
+#include "startup.h"
+
 #include "appevent.h"
 #include "functionview.h"
 #include "inputview.h"
@@ -10,8 +12,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -19,7 +21,8 @@
 
 using namespace workarea;
 
-namespace {
+namespace
+{
 
 const QString gold = QStringLiteral("QPushButton{background-color: rgb(194, 167, 106);}");
 const QString orange = QStringLiteral(
@@ -50,6 +53,7 @@ class TestFunctionView : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { startup::registerMetaTypes(); }
     void init();
     void cleanup();
 
@@ -102,10 +106,9 @@ void TestFunctionView::toolButtonsEmitTheirIndex_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
-    const char *names[] = {"toolButton_Storage",      "toolButton_Call",    "toolButton_Link",
-                           "toolButton_Copy",         "toolButton_FactoryReset",
-                           "toolButton_Setting",      "toolButton_User",    "toolButton_Password",
-                           "toolButton_Versions"};
+    const char *names[] = {"toolButton_Storage", "toolButton_Call",         "toolButton_Link",
+                           "toolButton_Copy",    "toolButton_FactoryReset", "toolButton_Setting",
+                           "toolButton_User",    "toolButton_Password",     "toolButton_Versions"};
     for (int i = 0; i < 9; ++i)
         QTest::newRow(names[i]) << QString(names[i]) << i;
 }
@@ -180,7 +183,8 @@ void TestFunctionView::pageButtonsSwitchPagesAndMarks()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(input->channelButton(i)->styleSheet(), orangeInputs.contains(i) ? orange : plain);
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(output->channelButton(i)->styleSheet(), orangeOutputs.contains(i) ? orange : plain);
+        QCOMPARE(output->channelButton(i)->styleSheet(),
+                 orangeOutputs.contains(i) ? orange : plain);
 }
 
 void TestFunctionView::pressingTheShownPageDoesNothing()
@@ -311,8 +315,14 @@ void TestFunctionView::linkBytesColourBoxesAndBuildLists_data()
     QTest::newRow("A and B linked; outputs 3-5 linked")
         << hex("01010000") << hex("0000070707000000")
         << QStringList{linkedStyle("184,138,0"), linkedStyle("184,138,0"), w, w}
-        << QStringList{w, w, linkedStyle("0,138,190"), linkedStyle("0,138,190"),
-                       linkedStyle("0,138,190"), w, w, w}
+        << QStringList{w,
+                       w,
+                       linkedStyle("0,138,190"),
+                       linkedStyle("0,138,190"),
+                       linkedStyle("0,138,190"),
+                       w,
+                       w,
+                       w}
         << QList<QList<int>>{{0, 1}, {0, 1}, {2}, {3}}
         << QList<QList<int>>{{0}, {1}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {5}, {6}, {7}};
     QTest::newRow("D names itself; output 8 names itself")
@@ -322,9 +332,8 @@ void TestFunctionView::linkBytesColourBoxesAndBuildLists_data()
         << QList<QList<int>>{{0}, {1}, {2}, {}}
         << QList<QList<int>>{{0}, {1}, {2}, {3}, {4}, {5}, {6}, {}};
     QTest::newRow("bytes out of range show unlinked")
-        << hex("07FF0000") << hex("0104000D0DFF0000")
-        << QStringList{w, w, w, w} << QStringList{w, w, w, w, w, w, w, w}
-        << QList<QList<int>>{{0}, {1}, {2}, {3}}
+        << hex("07FF0000") << hex("0104000D0DFF0000") << QStringList{w, w, w, w}
+        << QStringList{w, w, w, w, w, w, w, w} << QList<QList<int>>{{0}, {1}, {2}, {3}}
         << QList<QList<int>>{{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
     QTest::newRow("outputs 6 and 8 under head 6")
         << hex("00000303") << hex("00000000000A000A")
@@ -363,6 +372,10 @@ void TestFunctionView::linkBytesColourBoxesAndBuildLists()
         QCOMPARE(AllData::ChData.LinkOUT[j], quint8(linkOut.at(j)));
     }
     QVERIFY(frames->payloads.isEmpty());
+
+    // The link table carries the bytes as they were read.
+    emit AppEvent::instance()->sigInputNoLink();
+    QCOMPARE(frames->payloads, QList<QByteArray>{hex("F9") + linkIn + linkOut});
 }
 
 void TestFunctionView::rebuildDropsChannelsNoLongerLinked()

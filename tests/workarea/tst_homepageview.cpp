@@ -3,6 +3,8 @@
 
 #include "workareafixture.h"
 
+#include "startup.h"
+
 #include "dlineedit.h"
 #include "homepageview.h"
 #include "tqwidget.h"
@@ -18,12 +20,14 @@
 
 using namespace workarea;
 
-namespace {
+namespace
+{
 
 const QString red = QStringLiteral("QPushButton{background-color: rgb(255, 0, 0);border: 0px;}");
 const QString whiteButton =
     QStringLiteral("QPushButton{background-color: rgb(255, 255, 255);border: 0px;}");
-const QString focusMark = QStringLiteral("background-color: rgb(255, 255, 127);color: rgb(255, 0, 0);");
+const QString focusMark =
+    QStringLiteral("background-color: rgb(255, 255, 127);color: rgb(255, 0, 0);");
 
 // Lamps lit on a meter, counted from the bottom.
 int litLamps(QWidget *meter)
@@ -43,6 +47,7 @@ class TestHomePageView : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { startup::registerMetaTypes(); }
     void init();
     void cleanup();
 
@@ -69,8 +74,7 @@ private slots:
     void connectionLabelAndLanguage();
 
 private:
-    template<typename T>
-    T *child(const QString &name)
+    template <typename T> T *child(const QString &name)
     {
         T *widget = page->findChild<T *>(name);
         if (!widget)
@@ -118,7 +122,8 @@ void TestHomePageView::cleanup()
 QPoint TestHomePageView::inputPort(int input)
 {
     auto *overlay = child<TQWidget>("widget_Line");
-    auto *anchor = child<QWidget>(QStringLiteral("pushButton_Compressors%1").arg(QChar('A' + input)));
+    auto *anchor =
+        child<QWidget>(QStringLiteral("pushButton_Compressors%1").arg(QChar('A' + input)));
     const QPoint centre((anchor->width() - 1) / 2, (anchor->height() - 1) / 2);
     return QPoint(10, overlay->mapFromGlobal(anchor->mapToGlobal(centre)).y());
 }
@@ -373,11 +378,11 @@ void TestHomePageView::contextMenuRoutes_data()
     for (int pair = 0; pair < 32; ++pair)
         all << pair;
     QTest::newRow("route all") << "路由所有" << QList<QByteArray>{hex("F4217F")} << all;
-    QTest::newRow("one to one")
-        << "路由1-1,2-2,等"
-        << QList<QByteArray>{hex("F42100"), hex("21000401"), hex("21010501"), hex("21020601"),
-                             hex("21030701")}
-        << QList<int>{0, 9, 18, 27};
+    QTest::newRow("one to one") << "路由1-1,2-2,等"
+                                << QList<QByteArray>{hex("F42100"), hex("21000401"),
+                                                     hex("21010501"), hex("21020601"),
+                                                     hex("21030701")}
+                                << QList<int>{0, 9, 18, 27};
     QTest::newRow("clear") << "清除矩阵" << QList<QByteArray>{hex("F42100")} << QList<int>{};
 }
 

@@ -9,17 +9,22 @@
 #include "comdata.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
-namespace workarea {
+namespace workarea
+{
 
 inline QByteArray hex(const char *text)
 {
@@ -38,6 +43,14 @@ inline void resetStore()
     AllData::productName = QStringLiteral("Velmora");
     for (int &level : AllData::levels)
         level = 0;
+}
+
+// File dialogs remember folders in the user's Qt settings; each test run
+// keeps its own, so no run depends on what an earlier one left behind.
+inline void isolateUserSettings(const QString &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 // The payload of a request frame, after checking its header, length and sum;
@@ -60,8 +73,7 @@ inline QByteArray payloadOf(const QByteArray &frame)
 class FrameLog
 {
 public:
-    template<typename View>
-    explicit FrameLog(View *view)
+    template <typename View> explicit FrameLog(View *view)
     {
         QObject::connect(view, &View::sigDisposeData, view, [this](QString device, ComData &data) {
             devices << device;
@@ -109,7 +121,8 @@ private:
                 return;
             }
             if (auto *dialog = qobject_cast<QFileDialog *>(window)) {
-                answerFileDialog(dialog);
+                ++fileDialogs;
+                answerFileDialog(dialog, files.isEmpty() ? QString() : files.dequeue());
                 return;
             }
         }
@@ -132,18 +145,21 @@ private:
         box->accept();
     }
 
-    void answerFileDialog(QFileDialog *dialog)
+    // The path goes into the name field as a user would type it, and the
+    // dialog closes at once: its folder model, still filling in behind it,
+    // gets no chance to change the choice.
+    static void answerFileDialog(QFileDialog *dialog, const QString &path)
     {
-        ++fileDialogs;
-        const QString path = files.isEmpty() ? QString() : files.dequeue();
         if (path.isEmpty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
-        // Queued: accepting may ask about overwriting, in a loop of its own
-        // that this timer's handler must not block.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        for (auto *view : dialog->findChildren<QAbstractItemView *>()) {
+            if (view->selectionModel())
+                view->selectionModel()->clear();
+        }
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
     }
 
     static void triggerMenuEntry(QMenu *menu, const QString &text)

@@ -114,5 +114,29 @@
         <source>关于</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>恢复到出厂设置吗?</source>
+        <translation>Is it restored to factory Settings?</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>update</translation>
+    </message>
+    <message>
+        <source>请先断开设备后再更新!</source>
+        <translation>Please disconnect the device before updating!</translation>
+    </message>
+    <message>
+        <source>密码锁已锁，请先解锁！</source>
+        <translation>The combination lock is locked,Please unlock!</translation>
+    </message>
+    <message>
+        <source>键盘锁已锁，请先解锁！</source>
+        <translation>Keyboard lock locked, Please unlock!</translation>
+    </message>
+    <message>
+        <source>请先解锁！</source>
+        <translation>Please unlock!</translation>
+    </message>
 </context>
 </TS>

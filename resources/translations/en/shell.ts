@@ -114,5 +114,29 @@
         <source>关于</source>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>恢复到出厂设置吗?</source>
+        <translation>恢复到出厂设置吗?</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>请先断开设备后再更新!</source>
+        <translation>请先断开设备后再更新!</translation>
+    </message>
+    <message>
+        <source>密码锁已锁，请先解锁！</source>
+        <translation>密码锁已锁，请先解锁！</translation>
+    </message>
+    <message>
+        <source>键盘锁已锁，请先解锁！</source>
+        <translation>键盘锁已锁，请先解锁！</translation>
+    </message>
+    <message>
+        <source>请先解锁！</source>
+        <translation>请先解锁！</translation>
+    </message>
 </context>
 </TS>

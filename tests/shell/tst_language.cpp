@@ -1,0 +1,195 @@
+// Switching the interface language at run time: the open windows follow,
+// the choice is written to the settings file, the active language is left
+// alone, and an about box keeps the texts it was built with.
+
+#include "mainwindowprobe.h"
+#include "messageboxreader.h"
+
+#include "dabout.h"
+#include "functionview.h"
+#include "startup.h"
+#include "userpasswordview.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void switchesToEnglishAndBack();
+    void activeLanguageChangesNothing_data();
+    void activeLanguageChangesNothing();
+    void aboutBoxKeepsItsTexts();
+
+private:
+    QAction *action(const char *name) const;
+    QString storedLanguage() const;
+    QWidget *openView(const char *className) const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageBoxReader> reader;
+    QTranslator *translator = nullptr;
+};
+
+void TestLanguage::initTestCase()
+{
+    startup::registerMetaTypes();
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+}
+
+void TestLanguage::init()
+{
+    resetSharedValues();
+    writeSettings(QStringLiteral("[config]\nlanguage=0\n"));
+    window = std::make_unique<MainWindow>();
+    translator = startup::installLanguage(*qApp, *window);
+    QCOMPARE(AllData::language, 0);
+    window->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    reader = std::make_unique<MessageBoxReader>();
+}
+
+void TestLanguage::cleanup()
+{
+    reader.reset();
+    window.reset();
+    QApplication::removeTranslator(translator);
+    delete translator;
+    removeSettings();
+}
+
+// The application posts the language change to each window; deliver it.
+void choose(QAction *language)
+{
+    language->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+QAction *TestLanguage::action(const char *name) const
+{
+    return childNamed<QAction>(*window, name);
+}
+
+QString TestLanguage::storedLanguage() const
+{
+    QString value;
+    AllData::readConfig(startup::settingsFile(), QStringLiteral("language"), value);
+    return value;
+}
+
+QWidget *TestLanguage::openView(const char *className) const
+{
+    for (QMdiSubWindow *sub : childNamed<QMdiArea>(*window, "mdiArea")->subWindowList())
+        if (sub->widget() && sub->widget()->inherits(className) && sub->isVisible())
+            return sub->widget();
+    return nullptr;
+}
+
+void TestLanguage::switchesToEnglishAndBack()
+{
+    action("passWordAction")->trigger();
+    QWidget *passWordView = openView("UserPassWordView");
+    QVERIFY(passWordView);
+    auto *prompt = passWordView->findChild<QLabel *>("label_InputPassWord");
+    QCOMPARE(prompt->text(), QStringLiteral("输入密码："));
+    action("lockAction")->trigger();
+    QCOMPARE(action("lockAction")->text(), QStringLiteral("解锁(&D)"));
+
+    choose(action("englishAction"));
+    QCOMPARE(AllData::language, 1);
+    QCOMPARE(storedLanguage(), QStringLiteral("1"));
+    QVERIFY(action("englishAction")->isChecked());
+    QVERIFY(!action("chineseAction")->isChecked());
+    QCOMPARE(action("connectAction")->text(), QStringLiteral("Connect(&Y)"));
+    QCOMPARE(childNamed<QMenu>(*window, "userMenu")->title(), QStringLiteral("User(&K)"));
+    // Retranslation shows the plain entry whatever the lock state.
+    QCOMPARE(action("lockAction")->text(), QStringLiteral("Lock(&D)"));
+    QCOMPARE(prompt->text(), QStringLiteral("password:"));
+    // Texts chosen in code follow the new language from the next toggle on.
+    action("lockAction")->trigger();
+    QCOMPARE(action("lockAction")->text(), QStringLiteral("Lock(&D)"));
+    action("lockAction")->trigger();
+    QCOMPARE(action("lockAction")->text(), QStringLiteral("Lock off(&D)"));
+
+    choose(action("chineseAction"));
+    QCOMPARE(AllData::language, 0);
+    QCOMPARE(storedLanguage(), QStringLiteral("0"));
+    QVERIFY(action("chineseAction")->isChecked());
+    QVERIFY(!action("englishAction")->isChecked());
+    QCOMPARE(action("connectAction")->text(), QStringLiteral("联机(&Y)"));
+    QCOMPARE(action("lockAction")->text(), QStringLiteral("锁定(&D)"));
+    QCOMPARE(prompt->text(), QStringLiteral("输入密码："));
+    QVERIFY(reader->boxes.isEmpty());
+}
+
+void TestLanguage::activeLanguageChangesNothing_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese") << 0;
+    QTest::newRow("English") << 1;
+}
+
+void TestLanguage::activeLanguageChangesNothing()
+{
+    QFETCH(int, language);
+    if (language != 0)
+        choose(action("englishAction"));
+    removeSettings();
+    QAction *active = action(language == 0 ? "chineseAction" : "englishAction");
+    QAction *other = action(language == 0 ? "englishAction" : "chineseAction");
+    const QString connectText = action("connectAction")->text();
+    action("lockAction")->trigger();
+    const QString lockText = action("lockAction")->text();
+
+    choose(active);
+    QVERIFY(active->isChecked());
+    QVERIFY(!other->isChecked());
+    QCOMPARE(AllData::language, language);
+    QVERIFY(!QFile::exists(startup::settingsFile()));
+    QCOMPARE(action("connectAction")->text(), connectText);
+    // No retranslation either: the lock entry keeps its state text.
+    QCOMPARE(action("lockAction")->text(), lockText);
+}
+
+void TestLanguage::aboutBoxKeepsItsTexts()
+{
+    auto *work = window->findChild<FunctionView *>();
+    work->toolButtonAt(8)->click();
+    QWidget *before = openView("DAbout");
+    QVERIFY(before);
+    QStringList labels;
+    for (const QLabel *label : before->findChildren<QLabel *>())
+        labels << label->text();
+
+    choose(action("englishAction"));
+    QCOMPARE(action("connectAction")->text(), QStringLiteral("Connect(&Y)"));
+    QCOMPARE(before->windowTitle(), QStringLiteral("关于"));
+    QStringList labelsAfter;
+    for (const QLabel *label : before->findChildren<QLabel *>())
+        labelsAfter << label->text();
+    QCOMPARE(labelsAfter, labels);
+
+    work->toolButtonAt(8)->click();
+    QWidget *after = nullptr;
+    for (QMdiSubWindow *sub : childNamed<QMdiArea>(*window, "mdiArea")->subWindowList())
+        if (sub->widget() != before && qobject_cast<DAbout *>(sub->widget()))
+            after = sub->widget();
+    QVERIFY(after);
+    QCOMPARE(after->windowTitle(), QStringLiteral("About"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

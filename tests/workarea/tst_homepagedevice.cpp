@@ -1,0 +1,185 @@
+// The home page and the data files against the simulated processor: the
+// main window connects through the real device link, and every control
+// must bring the processor's parameter image to the program's own.
+
+#include "workareafixture.h"
+
+#include "dlineedit.h"
+#include "fakeprocessor.h"
+#include "functionview.h"
+#include "homepageview.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "tqwidget.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace workarea;
+
+namespace
+{
+
+constexpr int linkBytes = 1151;  // LinkIN[4], LinkOUT[8]
+constexpr int lockBytes = 1164;  // InEqPage, PassWord[6], PassLock, KeyLock
+constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
+
+// A varied image the home page can edit: no locks, no link groups (the
+// device is not told of copies to group members), a valid source.
+QByteArray deviceImage()
+{
+    QByteArray image = FakeProcessor::patternImage(21);
+    image.replace(linkBytes, 12, QByteArray(12, '\0'));
+    image.replace(lockBytes, 9, QByteArray(9, '\0'));
+    image[sourceByte] = 0;
+    image[sourceByte + 1] = 0;
+    image[sourceByte + 2] = 20;
+    return image;
+}
+
+} // namespace
+
+class TestHomePageDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void controlsChangeTheProcessor();
+    void routingChangesTheProcessor();
+    void importWritesTheProcessor();
+
+private:
+    template <typename T> T *child(const QString &name)
+    {
+        T *widget = window->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    bool deviceMatchesStore() { return fake->image() == AllData::buildImage(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FakeProcessor> fake;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ModalAnswerer> answerer;
+};
+
+void TestHomePageDevice::initTestCase()
+{
+    startup::registerMetaTypes();
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+    isolateUserSettings(dir.path());
+    resetStore();
+    fake = std::make_unique<FakeProcessor>();
+    QVERIFY(fake->isOpen());
+    fake->setImage(deviceImage());
+    window = std::make_unique<MainWindow>();
+    window->setPortLister([this] { return QStringList{fake->portName()}; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    answerer = std::make_unique<ModalAnswerer>();
+
+    window->findChild<QAction *>("connectAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
+    QCOMPARE(AllData::currentDevice, fake->portName());
+    QVERIFY(deviceMatchesStore());
+    fake->clearLog();
+}
+
+void TestHomePageDevice::cleanupTestCase()
+{
+    window.reset();
+    answerer.reset();
+}
+
+void TestHomePageDevice::controlsChangeTheProcessor()
+{
+    QTest::mouseClick(child<QPushButton>("pushButton_InputMuteA"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("pushButton_OutMute5"), Qt::LeftButton);
+    QTRY_VERIFY(deviceMatchesStore());
+
+    QTest::keyClick(child<QSlider>("verticalSlider_Out3"), Qt::Key_PageUp);
+    auto *typed = child<DLineEdit>("lineEdit_InputC");
+    typed->clear();
+    QTest::keyClicks(typed, "-12.3");
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(AllData::ChData.InCh[2].Gain, quint8(111));
+    QTest::keyClick(child<DLineEdit>("lineEdit_Out8"), Qt::Key_Down);
+    QTRY_VERIFY(deviceMatchesStore());
+
+    QTest::mouseClick(child<QRadioButton>("radioButton_SignalGen"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>("radioButton_Sine"), Qt::LeftButton);
+    QTest::keyClick(child<QSlider>("verticalSlider_SignalSource"), Qt::Key_End);
+    QCOMPARE(AllData::ChData.GenLevel, quint8(40));
+    QTRY_VERIFY(deviceMatchesStore());
+    QCOMPARE(quint8(fake->image().at(sourceByte)), quint8(1));
+    QCOMPARE(quint8(fake->image().at(sourceByte + 1)), quint8(2));
+}
+
+void TestHomePageDevice::routingChangesTheProcessor()
+{
+    auto *overlay = child<TQWidget>("widget_Line");
+    auto port = [overlay](const QString &anchorName, bool input) {
+        auto *anchor = overlay->window()->findChild<QWidget *>(anchorName);
+        const QPoint centre((anchor->width() - 1) / 2, (anchor->height() - 1) / 2);
+        const int y = overlay->mapFromGlobal(anchor->mapToGlobal(centre)).y();
+        return QPoint(input ? 10 : overlay->width() - 10, y);
+    };
+    const QPoint from = port("pushButton_CompressorsB", true);
+    const QPoint to = port("pushButton_OutGain3", false);
+    const QPoint at(overlay->width() / 2, 3);
+    auto openMenu = [&](const char *entry) {
+        answerer->chooseMenuEntry(QString::fromUtf8(entry));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, overlay->mapToGlobal(at));
+        QApplication::sendEvent(overlay, &menu);
+    };
+
+    openMenu("清除矩阵");
+    QVERIFY(fake->waitForPayload(hex("F42100")));
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, overlay->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(AllData::ChData.InCh[1].Route[2], quint8(1));
+    QVERIFY(fake->waitForPayload(hex("21010601")));
+
+    // One to one: the processor clears its matrix on F4 21 00 itself.
+    fake->clearLog();
+    openMenu("路由1-1,2-2,等");
+    QVERIFY(fake->waitForPayload(hex("21030701")));
+    QCOMPARE(fake->receivedPayloads(),
+             QList<QByteArray>({hex("F42100"), hex("21000401"), hex("21010501"), hex("21020601"),
+                                hex("21030701")}));
+}
+void TestHomePageDevice::importWritesTheProcessor()
+{
+    QByteArray file = deviceImage();
+    file[100] = char(0x33);
+    file[700] = char(0x44);
+    const QString path = dir.filePath("device.vq");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(file), qint64(file.size()));
+    out.close();
+
+    answerer->chooseFile(path);
+    QTest::mouseClick(child<QToolButton>("toolButton_Import"), Qt::LeftButton);
+    QTRY_VERIFY(answerer->boxTexts.contains(QStringLiteral("调用完成!")));
+    QCOMPARE(AllData::buildImage(), file);
+    QTRY_COMPARE_WITH_TIMEOUT(fake->image(), file, 10000);
+}
+
+QTEST_MAIN(TestHomePageDevice)
+#include "tst_homepagedevice.moc"
