@@ -86,7 +86,7 @@ private slots:
         dispose(31, QByteArray::fromHex("0905A1"));
         LinkHarness::syncHandler();
 
-        QVERIFY(timeouts.wait(4800 + 5 * LatestResendMs));
+        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 1, 4800 + 5 * LatestResendMs);
         LinkHarness::runInLink([] {}); // the time-out's own work is done
         const auto sent = device->requests();
         QCOMPARE(sent.size(), 6);

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(LinkHarness::openPort(device.portName()));
         QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
         device.vanish();
-        QVERIFY(status.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 3000);
         QTRY_VERIFY(!portIsOpen());
         // No flood: a second of further running adds nothing.
         QVERIFY(!status.wait(1000));

@@ -5,6 +5,7 @@
 #include "hxsenddatahandle.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -32,7 +33,8 @@ void runInLink(const std::function<void()> &f)
 namespace
 {
 
-// Init(port, 115200) once; the statuses the link reported.
+// Init(port, 115200) once; the statuses the link reported. Polls rather
+// than QSignalSpy::wait, which misses a report made before it starts.
 QStringList tryOpen(const QString &port, int timeoutMs)
 {
     auto *l = link();
@@ -40,12 +42,15 @@ QStringList tryOpen(const QString &port, int timeoutMs)
     QMetaObject::invokeMethod(
         l, [l, port] { l->onDeviceInit(port, 115200); }, Qt::QueuedConnection);
     QStringList texts;
-    while (status.wait(timeoutMs)) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
         for (const QList<QVariant> &args : status)
             texts << args.at(0).toString();
         status.clear();
         if (texts.contains("SERIAL_INIT_DONE") || texts.contains("SERIAL_INIT_ERROR"))
             break;
+        QTest::qWait(2);
     }
     return texts;
 }
