@@ -44,19 +44,14 @@ QString label(const char *text)
     return QCoreApplication::translate("QLabel", text);
 }
 
-QString numberText(float value)
-{
-    return QString::number(double(value), 'g', QLocale::FloatingPointShortest);
-}
-
 QString gainText(int gain)
 {
-    return gain == 0 ? QStringLiteral("Off") : numberText(AllData::gainToDb(gain));
+    return gain == 0 ? QStringLiteral("Off") : AllData::numberText(AllData::gainToDb(gain));
 }
 
 QString generatorText(int level)
 {
-    return numberText(AllData::generatorLevelToDb(level));
+    return AllData::numberText(AllData::generatorLevelToDb(level));
 }
 
 quint8 &gainOf(bool input, int channel)
@@ -324,7 +319,7 @@ void HomePageView::applyTypedGain(bool input, int channel)
     edit->setNumValue(channel, gain);
     m_signalsEnabled = false;
     fader->setValue(gain);
-    edit->setText(gain == 0 ? QStringLiteral("Off") : numberText(db));
+    edit->setText(gain == 0 ? QStringLiteral("Off") : AllData::numberText(db));
     m_signalsEnabled = true;
     propagate(input, linkKindGain, channel);
     refreshFromData();

@@ -2,8 +2,7 @@
 // send, the menu texts, the work area ignoring every kind of input while
 // locked, the refusals, and the way out when both locks come from a device.
 
-#include "connectionfixture.h"
-#include "messageboxreader.h"
+#include "shellwindowtest.h"
 
 #include "changepasswordview.h"
 #include "functionview.h"
@@ -32,7 +31,6 @@ constexpr int passLockOffset = headerOffset + 23;
 constexpr int keyLockOffset = headerOffset + 24;
 const QByteArray devicePassWord = QByteArray::fromHex("090705030108");
 const QString devicePassWordText = QStringLiteral("975318");
-const QByteArray heartbeat = QByteArray::fromHex("FA");
 
 // A device image without link groups (a mute then stays on its channel) and
 // with the given lock bytes.
@@ -67,14 +65,14 @@ void keepLine(QtMsgType type, const QMessageLogContext &context, const QString &
 
 } // namespace
 
-class TestLocks : public QObject
+class TestLocks : public ShellWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void keyboardLockBlocksMouseKeyboardAndWheel();
     void lockEntryText_data();
@@ -88,60 +86,15 @@ private slots:
     void bothLocksFromDeviceCanBeCleared();
 
 private:
-    void connectTo(FakeProcessor &fake);
     template <typename View> View *openView() const;
-    QList<QByteArray> sentPayloads() const;
-    QList<QByteArray> deviceLog(const FakeProcessor &fake) const;
     void typePassWord(const QString &text);
     bool workAreaBlocked() const;
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxReader> reader;
-    FunctionView *work = nullptr;
-    QMdiArea *area = nullptr;
-    QList<QByteArray> sent;
 };
 
 void TestLocks::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
+    useOwnDirectory();
     previousHandler = qInstallMessageHandler(keepLine);
-}
-
-void TestLocks::init()
-{
-    resetSharedValues();
-    window = std::make_unique<MainWindow>();
-    window->resize(1700, 1000);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    work = window->findChild<FunctionView *>();
-    area = childNamed<QMdiArea>(*window, "mdiArea");
-    sent.clear();
-    connect(window.get(), &MainWindow::sigDisposeData, this,
-            [this](const QString &, ComData &frame) { sent << frame.data; });
-    reader = std::make_unique<MessageBoxReader>();
-}
-
-void TestLocks::cleanup()
-{
-    reader.reset();
-    window.reset();
-    closeLink();
-}
-
-void TestLocks::connectTo(FakeProcessor &fake)
-{
-    setCandidates(*window, {fake.portName()});
-    pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(reader->boxes.size(), 1, connectTimeoutMs);
-    QCOMPARE(reader->boxes.first().text, QStringLiteral("数据更新完成!"));
-    reader->boxes.clear();
-    sent.clear();
-    fake.clearLog();
 }
 
 template <typename View> View *TestLocks::openView() const
@@ -150,27 +103,6 @@ template <typename View> View *TestLocks::openView() const
         if (auto *view = qobject_cast<View *>(sub->widget()); view && sub->isVisible())
             return view;
     return nullptr;
-}
-
-// Payloads of the frames the window handed to the link, each checked to be
-// a whole request frame.
-QList<QByteArray> TestLocks::sentPayloads() const
-{
-    QList<QByteArray> payloads;
-    for (const QByteArray &frame : sent) {
-        const QByteArray payload = frame.mid(6, frame.size() - 7);
-        if (frame != FakeProcessor::requestFrame(quint8(frame.at(3)), payload))
-            return {QByteArray("malformed frame")};
-        payloads << payload;
-    }
-    return payloads;
-}
-
-QList<QByteArray> TestLocks::deviceLog(const FakeProcessor &fake) const
-{
-    QList<QByteArray> payloads = fake.receivedPayloads();
-    payloads.removeAll(heartbeat);
-    return payloads;
 }
 
 void TestLocks::typePassWord(const QString &text)

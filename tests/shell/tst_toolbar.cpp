@@ -1,8 +1,7 @@
 // The work area's tool-bar commands and the update entry: the sub-windows
 // they open, the frames their results send, each result acted on once.
 
-#include "connectionfixture.h"
-#include "messageboxreader.h"
+#include "shellwindowtest.h"
 
 #include "copyparamview.h"
 #include "dabout.h"
@@ -22,7 +21,6 @@ using namespace connection;
 
 namespace
 {
-const QByteArray heartbeat = QByteArray::fromHex("FA");
 
 // A device image of arbitrary values with both locks off.
 QByteArray unlockedImage(quint32 seed)
@@ -36,14 +34,14 @@ QByteArray unlockedImage(quint32 seed)
 }
 } // namespace
 
-class TestToolBar : public QObject
+class TestToolBar : public ShellWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void opensSubWindow_data();
     void opensSubWindow();
@@ -62,57 +60,13 @@ private slots:
     void updateRunsModallyOffLine();
 
 private:
-    void connectTo(FakeProcessor &fake);
     QMdiSubWindow *subWindowOf(const char *className) const;
-    QList<QByteArray> sentPayloads() const;
-    QList<QByteArray> deviceLog(const FakeProcessor &fake) const;
     void press(int button);
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxReader> reader;
-    FunctionView *work = nullptr;
-    QMdiArea *area = nullptr;
-    QList<QByteArray> sent;
 };
 
 void TestToolBar::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-}
-
-void TestToolBar::init()
-{
-    resetSharedValues();
-    window = std::make_unique<MainWindow>();
-    window->resize(1700, 1000);
-    window->show();
-    work = window->findChild<FunctionView *>();
-    area = childNamed<QMdiArea>(*window, "mdiArea");
-    sent.clear();
-    connect(window.get(), &MainWindow::sigDisposeData, this,
-            [this](const QString &, ComData &frame) { sent << frame.data; });
-    reader = std::make_unique<MessageBoxReader>();
-}
-
-void TestToolBar::cleanup()
-{
-    reader.reset();
-    window.reset();
-    closeLink();
-}
-
-void TestToolBar::connectTo(FakeProcessor &fake)
-{
-    setCandidates(*window, {fake.portName()});
-    pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(reader->boxes.size(), 1, connectTimeoutMs);
-    QCOMPARE(reader->boxes.first().text, QStringLiteral("数据更新完成!"));
-    reader->boxes.clear();
-    sent.clear();
-    fake.clearLog();
+    useOwnDirectory();
 }
 
 QMdiSubWindow *TestToolBar::subWindowOf(const char *className) const
@@ -121,27 +75,6 @@ QMdiSubWindow *TestToolBar::subWindowOf(const char *className) const
         if (sub->widget() && sub->widget()->inherits(className) && sub->isVisible())
             return sub;
     return nullptr;
-}
-
-// Payloads of the frames handed to the link, each checked to be a whole
-// request frame.
-QList<QByteArray> TestToolBar::sentPayloads() const
-{
-    QList<QByteArray> payloads;
-    for (const QByteArray &frame : sent) {
-        const QByteArray payload = frame.mid(6, frame.size() - 7);
-        if (frame != FakeProcessor::requestFrame(quint8(frame.at(3)), payload))
-            return {QByteArray("malformed frame")};
-        payloads << payload;
-    }
-    return payloads;
-}
-
-QList<QByteArray> TestToolBar::deviceLog(const FakeProcessor &fake) const
-{
-    QList<QByteArray> payloads = fake.receivedPayloads();
-    payloads.removeAll(heartbeat);
-    return payloads;
 }
 
 void TestToolBar::press(int button)

@@ -1,0 +1,92 @@
+#ifndef SHELLWINDOWTEST_H
+#define SHELLWINDOWTEST_H
+
+// Base of the test classes that drive a shown main window: the frames it
+// hands to the link, the message boxes it opens, and connecting it to a
+// simulated processor.
+
+#include "connectionfixture.h"
+#include "messageboxreader.h"
+
+#include "functionview.h"
+
+#include <QMdiArea>
+
+#include <memory>
+
+// No Q_OBJECT: it adds no signals or slots, and the test classes carry their own.
+class ShellWindowTest : public QObject
+{
+protected:
+    // Run from initTestCase: the settings file goes to a directory of its own.
+    void useOwnDirectory()
+    {
+        startup::registerMetaTypes();
+        QVERIFY(dir.isValid());
+        QDir::setCurrent(dir.path());
+    }
+
+    void openWindow()
+    {
+        resetSharedValues();
+        window = std::make_unique<MainWindow>();
+        window->resize(1700, 1000);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        work = window->findChild<FunctionView *>();
+        area = childNamed<QMdiArea>(*window, "mdiArea");
+        sent.clear();
+        connect(window.get(), &MainWindow::sigDisposeData, this,
+                [this](const QString &, ComData &frame) { sent << frame.data; });
+        reader = std::make_unique<MessageBoxReader>();
+    }
+
+    void closeWindow()
+    {
+        reader.reset();
+        window.reset();
+        connection::closeLink();
+    }
+
+    void connectTo(FakeProcessor &fake)
+    {
+        connection::setCandidates(*window, {fake.portName()});
+        connection::pressConnect(*window);
+        QTRY_COMPARE_WITH_TIMEOUT(reader->boxes.size(), 1, connection::connectTimeoutMs);
+        QCOMPARE(reader->boxes.first().text, QStringLiteral("数据更新完成!"));
+        reader->boxes.clear();
+        sent.clear();
+        fake.clearLog();
+    }
+
+    // Payloads of the frames handed to the link, each checked to be a whole
+    // request frame.
+    QList<QByteArray> sentPayloads() const
+    {
+        QList<QByteArray> payloads;
+        for (const QByteArray &frame : sent) {
+            const QByteArray payload = frame.mid(6, frame.size() - 7);
+            if (frame != FakeProcessor::requestFrame(quint8(frame.at(3)), payload))
+                return {QByteArray("malformed frame")};
+            payloads << payload;
+        }
+        return payloads;
+    }
+
+    // What the device received, heartbeats left out.
+    static QList<QByteArray> deviceLog(const FakeProcessor &fake)
+    {
+        QList<QByteArray> payloads = fake.receivedPayloads();
+        payloads.removeAll(QByteArray::fromHex("FA"));
+        return payloads;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageBoxReader> reader;
+    FunctionView *work = nullptr;
+    QMdiArea *area = nullptr;
+    QList<QByteArray> sent;
+};
+
+#endif // SHELLWINDOWTEST_H
