@@ -1,10 +1,8 @@
 // Device-link benchmarks: parser and queue throughput, and fader drags
 // against the simulated processor. Prints its figures; run by hand.
 
-// The simulated processor and the link driver are test support, built here
-// from source (the benchmark does not link the test-support library).
-#include "../tests/support/fakeprocessor.cpp"
-#include "../tests/support/linkharness.cpp"
+#include "fakeprocessor.h"
+#include "linkharness.h"
 
 #include "framecutter.h"
 #include "pendingwritequeue.h"
@@ -13,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QtTest>
 
 #include <cstdio>
 
