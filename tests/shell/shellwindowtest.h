@@ -54,6 +54,9 @@ protected:
         connection::pressConnect(*window);
         QTRY_COMPARE_WITH_TIMEOUT(reader->boxes.size(), 1, connection::connectTimeoutMs);
         QCOMPARE(reader->boxes.first().text, QStringLiteral("数据更新完成!"));
+        // The level-report request goes out just before that message: let it
+        // reach the device before the log is cleared.
+        QVERIFY(fake.waitForPayload(QByteArray::fromHex("F57F")));
         reader->boxes.clear();
         sent.clear();
         fake.clearLog();

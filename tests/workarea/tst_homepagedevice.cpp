@@ -94,6 +94,9 @@ void TestHomePageDevice::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
     QCOMPARE(AllData::currentDevice, fake->portName());
     QVERIFY(deviceMatchesStore());
+    // The level-report request follows the image: let it arrive before the
+    // log is cleared.
+    QVERIFY(fake->waitForPayload(hex("F57F")));
     fake->clearLog();
 }
 
