@@ -36,7 +36,10 @@ def widget(parent, cls, name):
 
 
 def layout(parent, cls, name, spacing=None, margins=None, stretch=None, **extra):
-    """margins: (left, top, right, bottom); None entries keep the style's default."""
+    """margins: (left, top, right, bottom); None entries keep the style's default.
+
+    Once any margin is given, uic fills the missing ones of a widget's own layout
+    with 0, so a default margin is written as -1 (the layout's "use the style")."""
     attrs = {"class": cls, "name": name}
     if stretch is not None:
         attrs["stretch"] = stretch
@@ -47,8 +50,7 @@ def layout(parent, cls, name, spacing=None, margins=None, stretch=None, **extra)
         prop(lay, key, "number", value)
     if margins is not None:
         for side, value in zip(("leftMargin", "topMargin", "rightMargin", "bottomMargin"), margins):
-            if value is not None:
-                prop(lay, side, "number", value)
+            prop(lay, side, "number", -1 if value is None else value)
     return lay
 
 

@@ -84,17 +84,6 @@ constexpr int systemKeyLock = 3;
 constexpr int systemPassWord = 4;
 constexpr quint8 keyLocked = 127;
 
-bool keyLockOn()
-{
-    return AllData::ChData.KeyLock != 0;
-}
-
-// Only 1 counts as on for the refusals; a device may report other values.
-bool passLockOn()
-{
-    return AllData::ChData.PassLock == 1;
-}
-
 QString label(const char *text)
 {
     return QApplication::translate("QLabel", text);
@@ -136,8 +125,7 @@ MainWindow::MainWindow()
     showProductTitle();
 
     buildOverlay();
-    buildMenus();
-    buildSubWindows();
+    initWidget();
     makeConnections();
     retranslate();
     initChannelData();
@@ -156,6 +144,12 @@ void MainWindow::buildOverlay()
         QStringLiteral("QLabel{background-color: rgb(0,0,0,200);color:rgb(255,255,255)}"));
     overlay->setGeometry(0, 0, width(), height());
     overlay->hide();
+}
+
+void MainWindow::initWidget()
+{
+    buildMenus();
+    buildSubWindows();
 }
 
 void MainWindow::buildMenus()
@@ -730,15 +724,15 @@ void MainWindow::onToolButtonClicked(int num)
     case 0:
         if (refuseWhileLocked())
             return;
-        openDialog(saveModeSub, saveModeView, presetDialogSize);
         saveModeView->setSaveMode(true);
+        openDialog(saveModeSub, saveModeView, presetDialogSize);
         saveModeView->setTitleText(label("存储当前数据到设备"));
         break;
     case 1:
         if (refuseWhileLocked())
             return;
-        openDialog(recallModeSub, recallModeView, presetDialogSize);
         recallModeView->setSaveMode(false);
+        openDialog(recallModeSub, recallModeView, presetDialogSize);
         recallModeView->setTitleText(label("从设备调用一组数据"));
         break;
     case 2:
@@ -842,7 +836,7 @@ void MainWindow::refuse(const QString &title, const QString &text)
 
 bool MainWindow::refuseWhileLocked()
 {
-    if (!keyLockOn() && AllData::ChData.PassLock == 0)
+    if (!AllData::editingLocked())
         return false;
     refuse(QStringLiteral("Lock"), label("请先解锁！"));
     return true;
@@ -878,11 +872,11 @@ void MainWindow::showPassLockText(bool on)
 void MainWindow::onAction_LockedTriggered()
 {
     ChDataBlock &d = AllData::ChData;
-    if (passLockOn()) {
+    if (AllData::passLockOn()) {
         refuse(QStringLiteral("PassWord"), label("密码锁已锁，请先解锁！"));
         return;
     }
-    const bool lock = !keyLockOn();
+    const bool lock = !AllData::keyLockOn();
     d.KeyLock = lock ? keyLocked : 0;
     setWorkAreaLocked(lock);
     showKeyLockText(lock);
@@ -894,7 +888,7 @@ void MainWindow::onAction_PassWordTriggered()
 {
     // With the password lock on the entry always opens: the right password
     // must be able to clear it even when the keyboard lock is on as well.
-    if (keyLockOn() && !passLockOn()) {
+    if (AllData::keyLockOn() && !AllData::passLockOn()) {
         refuse(QStringLiteral("Lock"), label("键盘锁已锁，请先解锁！"));
         return;
     }
@@ -905,14 +899,14 @@ void MainWindow::applyPassLock()
 {
     const bool on = AllData::ChData.PassLock != 0;
     // The keyboard lock keeps the work area blocked after the password lock ends.
-    setWorkAreaLocked(on || keyLockOn());
+    setWorkAreaLocked(on || AllData::keyLockOn());
     showPassLockText(on);
     sendCommand(CmdSystem, systemPassWord);
 }
 
 void MainWindow::onAction_UserTriggered()
 {
-    if (passLockOn()) {
+    if (AllData::passLockOn()) {
         refuse(QStringLiteral("PassWord"), label("请先解锁！"));
         return;
     }
@@ -927,10 +921,10 @@ void MainWindow::sendPassWord()
 void MainWindow::refreshLockState()
 {
     qDebug() << "PassLock" << AllData::ChData.PassLock;
-    if (passLockOn()) {
+    if (AllData::passLockOn()) {
         showPassLockText(true);
         setWorkAreaLocked(true);
-    } else if (!keyLockOn()) {
+    } else if (!AllData::keyLockOn()) {
         showPassLockText(false);
         showKeyLockText(false);
         setWorkAreaLocked(false);

@@ -102,6 +102,7 @@ protected:
 
 private:
     void buildOverlay();
+    void initWidget();
     void buildMenus();
     void buildSubWindows();
     void makeConnections();

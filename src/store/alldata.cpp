@@ -767,6 +767,21 @@ QString keptCharacters(const QString &text, const QString &allowedNonDigits)
 
 // ---------------------------------------------------------------------------
 
+bool AllData::keyLockOn()
+{
+    return ChData.KeyLock != 0;
+}
+
+bool AllData::passLockOn()
+{
+    return ChData.PassLock == 1;
+}
+
+bool AllData::editingLocked()
+{
+    return keyLockOn() || passLockOn();
+}
+
 int AllData::deviceVariant()
 {
     for (int code = 1; code <= 4; ++code) {

@@ -144,6 +144,11 @@ public:
 
     // 1-4 from the first of the codes 1, 2, 3, 4 found in DeviceType; 0 when none.
     static int deviceVariant();
+    // The lock rule of every refusal: the keyboard lock is on for any
+    // non-zero byte, the password lock only for 1 (devices report others).
+    static bool keyLockOn();
+    static bool passLockOn();
+    static bool editingLocked();
 
     // Parameter image.
     static QByteArray buildImage();

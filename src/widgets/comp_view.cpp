@@ -39,6 +39,22 @@ compmath::CurvePoints COMP_VIEW::curvePoints() const
                                  offsetDb);
 }
 
+QPointF COMP_VIEW::projectOntoLine(QPointF centre, QPointF a, QPointF b)
+{
+    return compmath::projectOntoLine(centre, a, b);
+}
+
+QPointF COMP_VIEW::chordHalfVector(QPointF centre, double radius, QPointF a, QPointF b)
+{
+    return compmath::chordHalfVector(centre, radius, a, b);
+}
+
+QPointF COMP_VIEW::circleLineIntersection(QPointF centre, double radius, QPointF a, QPointF b,
+                                          bool towardsA)
+{
+    return compmath::circleLineIntersection(centre, radius, a, b, towardsA);
+}
+
 void COMP_VIEW::resizeEvent(QResizeEvent *event)
 {
     widgetW = event->size().width();

@@ -27,6 +27,12 @@ public:
     const QPixmap &picture() const { return curveLayer; }
     compmath::CurvePoints curvePoints() const;
 
+    // Rounded-corner geometry of the knee (the arithmetic lives in compmath).
+    static QPointF projectOntoLine(QPointF centre, QPointF a, QPointF b);
+    static QPointF chordHalfVector(QPointF centre, double radius, QPointF a, QPointF b);
+    static QPointF circleLineIntersection(QPointF centre, double radius, QPointF a, QPointF b,
+                                          bool towardsA);
+
 signals:
     void clicked();
 

@@ -18,4 +18,7 @@ struct EqCurveBlock {
     int32_t count = -1;
 };
 
+// Handed to and from the pages as one flat record.
+static_assert(sizeof(EqCurveBlock) == 516, "EqCurveBlock must hold its fields without gaps");
+
 #endif // EQCURVEBLOCK_H

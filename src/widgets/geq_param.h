@@ -12,6 +12,8 @@ struct GEQ_Param {
     int32_t itemFreq = 0;
 };
 
+static_assert(sizeof(GEQ_Param) == 12, "GEQ_Param must hold its fields without gaps");
+
 Q_DECLARE_METATYPE(GEQ_Param)
 
 #endif // GEQ_PARAM_H

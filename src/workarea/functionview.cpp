@@ -53,11 +53,6 @@ bool isOutputPage(int page)
     return page >= firstOutputPage && page <= lastPage;
 }
 
-bool isLocked()
-{
-    return AllData::ChData.KeyLock != 0 || AllData::ChData.PassLock != 0;
-}
-
 QString dataFileFilter()
 {
     return QCoreApplication::translate("FunctionView", "Corvane Files(*.vq)");
@@ -495,7 +490,7 @@ void FunctionView::onOutNoLink()
 
 bool FunctionView::refuseWhileLocked()
 {
-    if (!isLocked())
+    if (!AllData::editingLocked())
         return false;
     QMessageBox::information(this, AllData::productName, label("请先解锁！"), QMessageBox::Ok);
     return true;

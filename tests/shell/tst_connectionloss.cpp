@@ -18,6 +18,8 @@ private slots:
 
     void levelReportUpdatesLevels();
     void busyEndRereadsImage();
+    void recallReportedAfterNextImage_data();
+    void recallReportedAfterNextImage();
     void repliesFromOtherPortsAreIgnored();
     void lostLink_data();
     void lostLink();
@@ -129,6 +131,39 @@ void TestConnectionLoss::busyEndRereadsImage()
     QCOMPARE(AllData::buildImage(), image);
     QVERIFY(!detect->isActive());
     QVERIFY(childNamed<QTimer>(*window, "heartbeatTimer")->isActive());
+}
+
+void TestConnectionLoss::recallReportedAfterNextImage_data()
+{
+    QTest::addColumn<bool>("afterBusyEnd");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("image alone") << false << QStringList{QStringLiteral("调用模式完成！")};
+    QTest::newRow("after busy end")
+        << true << QStringList{QStringLiteral("数据更新完成!"), QStringLiteral("调用模式完成！")};
+}
+
+// A confirmed recall is reported by the next full image, whatever brought it;
+// after a busy end the update message comes first.
+void TestConnectionLoss::recallReportedAfterNextImage()
+{
+    QFETCH(bool, afterBusyEnd);
+    QFETCH(QStringList, messages);
+    FakeProcessor fake;
+    connectTo(fake);
+    AllData::modeRecallPending = 1;
+
+    if (afterBusyEnd) {
+        fake.sendBusyEnd();
+    } else {
+        QMetaObject::invokeMethod(window.get(), "CommunicationData",
+                                  Q_ARG(QByteArray, hex("F200") + fake.image()),
+                                  Q_ARG(QString, fake.portName()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), messages.size(), connectTimeoutMs);
+    QCOMPARE(texts(*closer), messages);
+    QCOMPARE(closer->seen.last().title, QStringLiteral("Velmora"));
+    QCOMPARE(closer->seen.last().buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+    QVERIFY(!AllData::modeRecallPending);
 }
 
 void TestConnectionLoss::repliesFromOtherPortsAreIgnored()

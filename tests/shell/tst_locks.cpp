@@ -79,6 +79,8 @@ private slots:
     void lockEntryText();
     void lockedToolBarCommandsRefuse_data();
     void lockedToolBarCommandsRefuse();
+    void passLockTwoLeavesToolBarOpen_data();
+    void passLockTwoLeavesToolBarOpen();
     void passWordLockThroughTheDialog();
     void passWordEntryRefusedWhileKeyboardLocked();
     void passWordLockRefusesOtherEntries();
@@ -219,17 +221,25 @@ void TestLocks::lockEntryText()
 void TestLocks::lockedToolBarCommandsRefuse_data()
 {
     QTest::addColumn<int>("button");
-    QTest::newRow("store") << 0;
-    QTest::newRow("recall") << 1;
-    QTest::newRow("link") << 2;
-    QTest::newRow("copy") << 3;
-    QTest::newRow("factory reset") << 4;
+    QTest::addColumn<bool>("keyboardLock");
+    const std::pair<const char *, int> commands[] = {
+        {"store", 0}, {"recall", 1}, {"link", 2}, {"copy", 3}, {"factory reset", 4}};
+    for (const auto &[name, button] : commands) {
+        QTest::addRow("%s, keyboard lock", name) << button << true;
+        QTest::addRow("%s, password lock", name) << button << false;
+    }
 }
 
 void TestLocks::lockedToolBarCommandsRefuse()
 {
     QFETCH(int, button);
-    childNamed<QAction>(*window, "lockAction")->trigger();
+    QFETCH(bool, keyboardLock);
+    if (keyboardLock) {
+        childNamed<QAction>(*window, "lockAction")->trigger();
+    } else {
+        AllData::ChData.PassLock = 1;
+        window->refreshLockState();
+    }
     sent.clear();
     const int windowsBefore = area->subWindowList().size();
 
@@ -244,6 +254,33 @@ void TestLocks::lockedToolBarCommandsRefuse()
     // The about box changes nothing on the device and still opens.
     work->toolButtonAt(8)->click();
     QCOMPARE(area->subWindowList().size(), windowsBefore + 1);
+}
+
+// A password-lock byte of 2 from a device counts as off for the refusals, as it
+// does for the work area: the dialogs of the tool bar open.
+void TestLocks::passLockTwoLeavesToolBarOpen_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("store") << 0 << "ModeSettingView";
+    QTest::newRow("recall") << 1 << "ModeSettingView";
+    QTest::newRow("link") << 2 << "LinkSettingView";
+    QTest::newRow("copy") << 3 << "CopyParamView";
+}
+
+void TestLocks::passLockTwoLeavesToolBarOpen()
+{
+    QFETCH(int, button);
+    QFETCH(QString, view);
+    AllData::ChData.PassLock = 2;
+    window->refreshLockState();
+    QVERIFY(!work->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    work->toolButtonAt(button)->click();
+    QVERIFY(reader->boxes.isEmpty());
+    QMdiSubWindow *opened = area->subWindowList().last();
+    QVERIFY(opened->widget()->inherits(view.toLatin1().constData()));
+    QVERIFY(opened->widget()->isVisible());
 }
 
 void TestLocks::passWordLockThroughTheDialog()

@@ -662,8 +662,8 @@ QByteArray FakeProcessor::patternImage(quint32 seed)
     QByteArray image(ImageSize, '\0');
     for (int i = 0; i < ImageSize; ++i)
         image[i] = static_cast<char>(random.bounded(256));
-    // Delays stay positive: a negative one does not survive the image's
-    // 16-bit coding (its high byte is the quotient truncated toward zero).
+    // Delays stay non-negative, as a device keeps them; pages that show the
+    // image then show plausible values.
     for (int ch = 0; ch < 4; ++ch)
         image[inputBase(ch) + 2] = static_cast<char>(byteAt(image, inputBase(ch) + 2) & 0x7F);
     for (int ch = 4; ch < 12; ++ch)

@@ -111,8 +111,7 @@ public:
     // Applies one command payload to an image as the device does; false when
     // the payload changes nothing the image holds.
     static bool applyPayload(QByteArray &image, const QByteArray &payload);
-    // A deterministic image of arbitrary bytes that survives the program's
-    // image round trip (delays kept positive).
+    // A deterministic image of arbitrary bytes, delays kept non-negative.
     static QByteArray patternImage(quint32 seed);
 
 private:

@@ -82,14 +82,17 @@ private slots:
     void circleGeometry()
     {
         const QPointF foot =
-            compmath::projectOntoLine(QPointF(5, 5), QPointF(0, 0), QPointF(10, 0));
+            COMP_VIEW::projectOntoLine(QPointF(5, 5), QPointF(0, 0), QPointF(10, 0));
         QCOMPARE(foot, QPointF(5, 0));
         const QPointF h =
-            compmath::chordHalfVector(QPointF(5, 3), 5.0, QPointF(0, 0), QPointF(10, 0));
+            COMP_VIEW::chordHalfVector(QPointF(5, 3), 5.0, QPointF(0, 0), QPointF(10, 0));
         QCOMPARE(h, QPointF(4, 0));
-        QCOMPARE(compmath::circleLineIntersection(QPointF(5, 3), 5.0, QPointF(0, 0), QPointF(10, 0),
-                                                  true),
+        QCOMPARE(COMP_VIEW::circleLineIntersection(QPointF(5, 3), 5.0, QPointF(0, 0),
+                                                   QPointF(10, 0), true),
                  QPointF(1, 0));
+        QCOMPARE(COMP_VIEW::circleLineIntersection(QPointF(5, 3), 5.0, QPointF(0, 0),
+                                                   QPointF(10, 0), false),
+                 QPointF(9, 0));
     }
 
     void offsetLiftsCurve()

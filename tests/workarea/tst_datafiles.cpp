@@ -93,6 +93,7 @@ private slots:
     void importRefusesWrongSizes();
     void cancelledDialogsDoNothing();
     void saveFailureKeepsOldFile();
+    void passLockOtherThanOneDoesNotRefuse();
     void saveToMissingFolderFails();
     void lockedWorkAreaRefuses_data();
     void lockedWorkAreaRefuses();
@@ -232,6 +233,22 @@ void TestDataFiles::cancelledDialogsDoNothing()
     QVERIFY(answerer.boxTexts.isEmpty());
     QCOMPARE(AllData::buildImage(), before);
     QVERIFY(frames->payloads.isEmpty());
+}
+
+// A device may report a password-lock byte other than 1: like every other
+// refusal, save counts only 1 as locked.
+void TestDataFiles::passLockOtherThanOneDoesNotRefuse()
+{
+    fillStore(5);
+    AllData::ChData.KeyLock = 0;
+    AllData::ChData.PassLock = 2;
+    const QByteArray image = AllData::buildImage();
+    ModalAnswerer answerer;
+    answerer.chooseFile(path("two.vq"));
+    click("toolButton_Save");
+    QCOMPARE(answerer.fileDialogs, 1);
+    QCOMPARE(answerer.boxTexts, QStringList{saved});
+    QCOMPARE(readFile(path("two.vq")), image);
 }
 
 void TestDataFiles::saveFailureKeepsOldFile()

@@ -12,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -60,6 +62,11 @@ private slots:
     void toolButtonsEmitTheirIndex_data();
     void toolButtonsEmitTheirIndex();
     void hiddenToolButtonsStayHidden();
+    void layoutMargins_data();
+    void layoutMargins();
+    void placeholderTextsUntilLanguageChange();
+    void languageChangeSetsTexts_data();
+    void languageChangeSetsTexts();
     void pageButtonsSwitchPagesAndMarks_data();
     void pageButtonsSwitchPagesAndMarks();
     void pressingTheShownPageDoesNothing();
@@ -142,6 +149,97 @@ void TestFunctionView::hiddenToolButtonsStayHidden()
     for (const char *name : {"toolButton_Setting", "toolButton_User", "toolButton_Password"})
         QVERIFY2(!view->findChild<QToolButton *>(name)->isVisible(), name);
     QVERIFY(view->findChild<QToolButton *>("toolButton_Versions")->isVisible());
+}
+
+void TestFunctionView::layoutMargins_data()
+{
+    // -1 stands for the style's margin on that side.
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QList<int>>("margins"); // left, top, right, bottom
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("work area") << "" << list({0, 0, 0, 0}) << 0;
+    QTest::newRow("widget_Fun") << "widget_Fun" << list({2, -1, 2, 2}) << -1;
+    QTest::newRow("widget_Function") << "widget_Function" << list({-1, 2, -1, 2}) << 0;
+    QTest::newRow("widget_Stacked") << "widget_Stacked" << list({1, -1, 1, 0}) << 0;
+    QTest::newRow("widget_Interface") << "widget_Interface" << list({1, 0, 0, -1}) << 0;
+}
+
+void TestFunctionView::layoutMargins()
+{
+    QFETCH(QString, owner);
+    QFETCH(QList<int>, margins);
+    QFETCH(int, spacing);
+    QWidget *widget = owner.isEmpty() ? view : view->findChild<QWidget *>(owner);
+    QVERIFY(widget && widget->layout());
+    const QStyle::PixelMetric sides[] = {QStyle::PM_LayoutLeftMargin, QStyle::PM_LayoutTopMargin,
+                                         QStyle::PM_LayoutRightMargin,
+                                         QStyle::PM_LayoutBottomMargin};
+    QList<int> expected;
+    for (int side = 0; side < 4; ++side) {
+        expected << (margins.at(side) >= 0
+                         ? margins.at(side)
+                         : widget->style()->pixelMetric(sides[side], nullptr, widget));
+    }
+    const QMargins actual = widget->layout()->contentsMargins();
+    QCOMPARE(list({actual.left(), actual.top(), actual.right(), actual.bottom()}), expected);
+    if (spacing >= 0)
+        QCOMPARE(widget->layout()->spacing(), spacing);
+}
+
+void TestFunctionView::placeholderTextsUntilLanguageChange()
+{
+    QCOMPARE(view->windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(view->findChild<QToolButton *>("toolButton_Save")->text(), QStringLiteral("导入"));
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(view->toolButtonAt(i)->text(), QStringLiteral("导入"));
+    for (int page = 0; page < 14; ++page)
+        QVERIFY(view->pageButtonAt(page)->text().isEmpty());
+    QCOMPARE(view->findChild<QLabel *>("label_InputLink")->text(),
+             QStringLiteral("_________________输入联调________________"));
+    QCOMPARE(view->findChild<QLabel *>("label_OutLink")->text(),
+             QStringLiteral("_________________输出联调________________"));
+}
+
+void TestFunctionView::languageChangeSetsTexts_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QString>("inputLink");
+    QTest::addColumn<QString>("outLink");
+    const QString longIn = QStringLiteral("_____输入联调_____");
+    const QString longOut = QStringLiteral("___________输出联调__________");
+    const QString shortOut = QStringLiteral("_________输出联调________");
+    QTest::newRow("no variant") << QByteArray() << longIn << longOut;
+    QTest::newRow("1") << hex("0100") << longIn << longOut;
+    QTest::newRow("2") << hex("0200") << QStringLiteral("___输入联调___") << shortOut;
+    QTest::newRow("3") << hex("0003") << QStringLiteral("_输入联调_") << longOut;
+    QTest::newRow("4") << hex("0400") << QStringLiteral("_输入联调_") << shortOut;
+}
+
+void TestFunctionView::languageChangeSetsTexts()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QString, inputLink);
+    QFETCH(QString, outLink);
+    AllData::DeviceType = type;
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(view, &change);
+
+    QCOMPARE(view->findChild<QLabel *>("label_InputLink")->text(), inputLink);
+    QCOMPARE(view->findChild<QLabel *>("label_OutLink")->text(), outLink);
+    QCOMPARE(view->findChild<QToolButton *>("toolButton_Import")->text(), QStringLiteral("导入"));
+    QCOMPARE(view->findChild<QToolButton *>("toolButton_Save")->text(), QStringLiteral("保存"));
+    const QStringList tools{"存储", "调用", "联调", "复制", "恢复出厂",
+                            "设置", "用户", "密码", "版本"};
+    for (int i = 0; i < tools.size(); ++i)
+        QCOMPARE(view->toolButtonAt(i)->text(), tools.at(i));
+    const QStringList pages{"主页",  "延时",  "输入A", "输入B", "输入C", "输入D", "输出1",
+                            "输出2", "输出3", "输出4", "输出5", "输出6", "输出7", "输出8"};
+    for (int page = 0; page < pages.size(); ++page)
+        QCOMPARE(view->pageButtonAt(page)->text(), pages.at(page));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(inputBox(*view, i)->text(), QString(QChar('A' + i)));
+    for (int j = 0; j < 8; ++j)
+        QCOMPARE(view->outLinkCheckBox(j)->text(), QString::number(j + 1));
 }
 
 void TestFunctionView::pageButtonsSwitchPagesAndMarks_data()

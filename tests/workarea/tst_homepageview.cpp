@@ -51,6 +51,9 @@ private slots:
     void init();
     void cleanup();
 
+    void formSizes_data();
+    void formSizes();
+    void controlsAsBuilt();
     void refreshShowsTheStore();
     void muteTogglesAndCopiesToLinkGroup();
     void faderSendsGain();
@@ -157,6 +160,59 @@ void TestHomePageView::openOverlayMenu(const QString &entry)
     const QPoint at(overlay->width() / 2, 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, overlay->mapToGlobal(at));
     QApplication::sendEvent(overlay, &event);
+}
+
+void TestHomePageView::formSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    const int free = QWIDGETSIZE_MAX;
+    const auto row = [](const QString &name, QSize minimum, QSize maximum) {
+        QTest::newRow(qPrintable(name)) << name << minimum << maximum;
+    };
+    row("pushButton_InputMuteB", {50, 30}, {50, 30});
+    row("pushButton_OutMute7", {50, 30}, {50, 30});
+    row("label_InputC", {70, 30}, {70, 30});
+    row("label_Out2", {70, 30}, {70, 30});
+    for (const char *name :
+         {"pushButton_InputGainA", "pushButton_InputDEQB", "pushButton_InputDelayedC",
+          "pushButton_PreventNoiseD", "pushButton_CompressorsA", "pushButton_OutGain1",
+          "pushButton_OutPEQ4", "pushButton_OutDelayed6", "pushButton_OutLimiter8"})
+        row(name, {60, 30}, {60, 30});
+    row("groupBox_InputD", {80, 0}, {80, free});
+    row("groupBox_Out5", {80, 0}, {80, free});
+    row("lineEdit_InputA", {0, 0}, {50, free});
+    row("lineEdit_Out8", {0, 0}, {50, free});
+    row("lineEdit_SignalSource", {0, 0}, {50, free});
+    row("groupBox_SignalSource", {120, 0}, {120, free});
+    row("groupBox_InputSource", {160, 150}, {free, free});
+    row("widget_Line", {150, 0}, {free, free});
+    row("label_SignalSourceDB", {0, 0}, {free, 15});
+}
+
+void TestHomePageView::formSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    auto *widget = child<QWidget>(name);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void TestHomePageView::controlsAsBuilt()
+{
+    for (const char *mute : {"pushButton_InputMuteA", "pushButton_OutMute8"})
+        QVERIFY(child<QPushButton>(mute)->isCheckable());
+    for (const char *fader : {"verticalSlider_InputB", "verticalSlider_Out6"}) {
+        QCOMPARE(child<QSlider>(fader)->minimum(), 0);
+        QCOMPARE(child<QSlider>(fader)->maximum(), 220);
+        QCOMPARE(child<QSlider>(fader)->orientation(), Qt::Vertical);
+    }
+    QCOMPARE(child<QSlider>("verticalSlider_SignalSource")->maximum(), 40);
+    QCOMPARE(child<QLineEdit>("lineEdit_SignalSource")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(child<QLineEdit>("lineEdit_Out3")->alignment(), Qt::AlignCenter);
 }
 
 void TestHomePageView::refreshShowsTheStore()
