@@ -18,6 +18,9 @@
 
 #include <memory>
 
+int qInitResources();
+int qCleanupResources();
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ private slots:
     void startupValues();
     void startupPassWord_data();
     void startupPassWord();
+    void resourceSetHoldsSeventeenFiles();
     void catalogues_data();
     void catalogues();
 
@@ -403,6 +407,36 @@ void TestMainWindow::startupPassWord()
     for (quint8 digit : AllData::ChData.PassWord)
         actual += QString::number(digit);
     QCOMPARE(actual, digits);
+}
+
+// One resource set: the pictures and both catalogues under :/img/image/,
+// unregistered and registered again through its own functions.
+void TestMainWindow::resourceSetHoldsSeventeenFiles()
+{
+    const QStringList expected = {"about.png",
+                                  "btn_about_normal.png",
+                                  "ch.qm",
+                                  "circle.png",
+                                  "copy.png",
+                                  "en.qm",
+                                  "factoryreset.png",
+                                  "link.png",
+                                  "logo.ico",
+                                  "logo.png",
+                                  "password.png",
+                                  "refresh.png",
+                                  "save.png",
+                                  "setting.png",
+                                  "storage.png",
+                                  "tochannel.png",
+                                  "user.png"};
+    QStringList files = QDir(QStringLiteral(":/img/image")).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, expected);
+    QCOMPARE(qCleanupResources(), 1);
+    QVERIFY(!QFile::exists(QStringLiteral(":/img/image/ch.qm")));
+    QCOMPARE(qInitResources(), 1);
+    QVERIFY(QFile::exists(QStringLiteral(":/img/image/ch.qm")));
 }
 
 void TestMainWindow::catalogues_data()
