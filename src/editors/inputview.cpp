@@ -2,7 +2,6 @@
 
 #include "alldata.h"
 #include "hxsenddatahandle.h"
-#include "pagestyles.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -16,16 +15,15 @@ constexpr int firstInputPage = 2;
 
 InputView::InputView(QWidget *parent) : QWidget(parent)
 {
-    auto *row = new QHBoxLayout;
+    QStringList names;
+    QStringList texts;
     for (int ch = 0; ch < inputCount; ++ch) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("toolButton_Input_CH_%1").arg(QChar('A' + ch)));
-        button->setText(QString(QChar('A' + ch)));
-        button->setStyleSheet(PageStyles::plainChannelButton);
-        connect(button, &QToolButton::clicked, this, [this, ch] { onChannelButtonClicked(ch); });
-        row->addWidget(button);
-        m_channelButtons.append(button);
+        names << QStringLiteral("toolButton_Input_CH_%1").arg(QChar('A' + ch));
+        texts << QString(QChar('A' + ch));
     }
+    auto *row = new QHBoxLayout;
+    m_channelButtons.setFirstPage(firstInputPage);
+    m_channelButtons.build(this, row, names, texts, [this](int ch) { onChannelButtonClicked(ch); });
     row->addStretch();
     auto *page = new QVBoxLayout(this);
     page->addLayout(row);
@@ -45,24 +43,17 @@ void InputView::applyDeviceType()
     const int variant = AllData::deviceVariant();
     if (variant == 0)
         return;
-    m_channelButtons.at(2)->setVisible(variant == 1 || variant == 2);
-    m_channelButtons.at(3)->setVisible(variant == 1);
+    m_channelButtons.button(2)->setVisible(variant == 1 || variant == 2);
+    m_channelButtons.button(3)->setVisible(variant == 1);
 }
 
 QToolButton *InputView::channelButton(int i) const
 {
-    return m_channelButtons.value(i, nullptr);
+    return m_channelButtons.button(i);
 }
 
 void InputView::onChannelButtonClicked(int ch)
 {
-    const int page = firstInputPage + ch;
-    if (page == AllData::currentPage)
-        return;
-    AllData::previousPage = AllData::currentPage;
-    AllData::currentPage = page;
-    if (QToolButton *old = channelButton(AllData::previousPage - firstInputPage))
-        old->setStyleSheet(PageStyles::plainChannelButton);
-    channelButton(ch)->setStyleSheet(PageStyles::markedChannelButton);
-    emit sigInputCHDataChange(page);
+    if (m_channelButtons.choose(ch))
+        emit sigInputCHDataChange(AllData::currentPage);
 }

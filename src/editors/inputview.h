@@ -1,6 +1,7 @@
 #ifndef INPUTVIEW_H
 #define INPUTVIEW_H
 
+#include "channelbuttonrow.h"
 #include "comdata.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ signals:
 private:
     void onChannelButtonClicked(int ch);
 
-    QList<QToolButton *> m_channelButtons;
+    ChannelButtonRow m_channelButtons;
 };
 
 #endif // INPUTVIEW_H

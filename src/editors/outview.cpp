@@ -2,7 +2,6 @@
 
 #include "alldata.h"
 #include "hxsenddatahandle.h"
-#include "pagestyles.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -16,16 +15,15 @@ constexpr int firstOutputPage = 6;
 
 OutView::OutView(QWidget *parent) : QWidget(parent)
 {
-    auto *row = new QHBoxLayout;
-    for (int out = 0; out < outputCount; ++out) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("toolButton_Out%1").arg(out + 1));
-        button->setText(QString::number(out + 1));
-        button->setStyleSheet(PageStyles::plainChannelButton);
-        connect(button, &QToolButton::clicked, this, [this, out] { onChannelButtonClicked(out); });
-        row->addWidget(button);
-        m_channelButtons.append(button);
+    QStringList names;
+    QStringList texts;
+    for (int ch = 0; ch < outputCount; ++ch) {
+        names << QStringLiteral("toolButton_Out%1").arg(ch + 1);
+        texts << QString::number(ch + 1);
     }
+    auto *row = new QHBoxLayout;
+    m_channelButtons.setFirstPage(firstOutputPage);
+    m_channelButtons.build(this, row, names, texts, [this](int ch) { onChannelButtonClicked(ch); });
     row->addStretch();
     auto *page = new QVBoxLayout(this);
     page->addLayout(row);
@@ -46,26 +44,19 @@ void OutView::applyDeviceType()
     if (variant == 0)
         return;
     const bool outputs78 = variant == 1 || variant == 3;
-    m_channelButtons.at(6)->setVisible(outputs78);
-    m_channelButtons.at(7)->setVisible(outputs78);
+    m_channelButtons.button(6)->setVisible(outputs78);
+    m_channelButtons.button(7)->setVisible(outputs78);
 }
 
 QToolButton *OutView::channelButton(int i) const
 {
-    return m_channelButtons.value(i, nullptr);
+    return m_channelButtons.button(i);
 }
 
 void OutView::onUpdateLevel() {}
 
 void OutView::onChannelButtonClicked(int out)
 {
-    const int page = firstOutputPage + out;
-    if (page == AllData::currentPage)
-        return;
-    AllData::previousPage = AllData::currentPage;
-    AllData::currentPage = page;
-    if (QToolButton *old = channelButton(AllData::previousPage - firstOutputPage))
-        old->setStyleSheet(PageStyles::plainChannelButton);
-    channelButton(out)->setStyleSheet(PageStyles::markedChannelButton);
-    emit sigOutCHDataChange(page);
+    if (m_channelButtons.choose(out))
+        emit sigOutCHDataChange(AllData::currentPage);
 }

@@ -1,6 +1,7 @@
 #ifndef OUTVIEW_H
 #define OUTVIEW_H
 
+#include "channelbuttonrow.h"
 #include "comdata.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ public slots:
 private:
     void onChannelButtonClicked(int out);
 
-    QList<QToolButton *> m_channelButtons;
+    ChannelButtonRow m_channelButtons;
 };
 
 #endif // OUTVIEW_H
