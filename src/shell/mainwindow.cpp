@@ -101,6 +101,29 @@ QString startupPassWord()
     return valid ? value : defaultPassWord;
 }
 
+// The start-up values every channel shares: crossover wide open, phase
+// normal, no delay, sounding, level off.
+template <class Channel> void resetChannelCommon(Channel &c)
+{
+    c.HPFreq = 20;
+    c.HPType = 0;
+    c.LPFreq = 20000;
+    c.LPType = 0;
+    c.Phase = 0;
+    c.Delay = 0;
+    c.Mute = 0;
+    c.Gain = 0;
+}
+
+// A dynamic or parametric EQ band at start-up: flat peaking band.
+void resetEqBand(quint8 &type, quint8 &gain, quint8 &q, qint32 &freq, int band)
+{
+    type = 0;
+    gain = 150;
+    q = 3;
+    freq = geqFrequencies[firstShelfEntry + 2 * band];
+}
+
 QStringList systemSerialPorts()
 {
     QStringList names;
@@ -641,10 +664,7 @@ void MainWindow::initChannelData()
     d.InEqPage = 1;
 
     for (InChannel &in : d.InCh) {
-        in.HPFreq = 20;
-        in.HPType = 0;
-        in.LPFreq = 20000;
-        in.LPType = 0;
+        resetChannelCommon(in);
         in.GEQBypass = 1;
         for (int b = 0; b < AllData::GeqBands; ++b) {
             in.GEQGain[b] = 120;
@@ -652,41 +672,23 @@ void MainWindow::initChannelData()
             in.GEQFreq[b] = geqFrequencies[b];
         }
         in.GEQCount = AllData::GeqBands;
-        in.Phase = 0;
-        in.Delay = 0;
         for (int b = 0; b < AllData::DeqBands; ++b) {
-            in.DEQType[b] = 0;
-            in.DEQGain[b] = 150;
-            in.DEQQ[b] = 3;
-            in.DEQFreq[b] = geqFrequencies[firstShelfEntry + 2 * b];
+            resetEqBand(in.DEQType[b], in.DEQGain[b], in.DEQQ[b], in.DEQFreq[b], b);
             in.DEQOn[b] = 1;
         }
         in.DEQCount = AllData::DeqBands;
         std::fill(std::begin(in.Comp), std::end(in.Comp), 0);
-        in.Mute = 0;
         in.AntiFeedback = 0;
         std::fill(std::begin(in.Route), std::end(in.Route), 1);
-        in.Gain = 0;
     }
 
     for (OutChannel &out : d.OutCh) {
-        out.HPFreq = 20;
-        out.HPType = 0;
-        out.LPFreq = 20000;
-        out.LPType = 0;
+        resetChannelCommon(out);
         out.PEQBypass = 1;
-        for (int b = 0; b < AllData::PeqBands; ++b) {
-            out.PEQType[b] = 0;
-            out.PEQGain[b] = 150;
-            out.PEQQ[b] = 3;
-            out.PEQFreq[b] = geqFrequencies[firstShelfEntry + 2 * b];
-        }
+        for (int b = 0; b < AllData::PeqBands; ++b)
+            resetEqBand(out.PEQType[b], out.PEQGain[b], out.PEQQ[b], out.PEQFreq[b], b);
         out.PEQCount = AllData::PeqBands;
-        out.Phase = 0;
-        out.Delay = 0;
         std::fill(std::begin(out.Limiter), std::end(out.Limiter), 0);
-        out.Mute = 0;
-        out.Gain = 0;
     }
 
     functionView->refreshAll();

@@ -462,15 +462,21 @@ QByteArray legacyPairCommand(int op, int a, int b)
 
 // ---- parameter image: one field order, walked by both the writer and the reader
 
-template <class Io, class Rec> void visitInputBlock(Io &io, Rec &c)
+// Delay, phase and crossover open both kinds of channel block, in one order.
+template <class Io, class Rec> void visitChannelHead(Io &io, Rec &c)
 {
-    io.byte(c.Gain);
     io.word(c.Delay);
     io.byte(c.Phase);
     io.word(c.HPFreq);
     io.word(c.LPFreq);
     io.byte(c.HPType);
     io.byte(c.LPType);
+}
+
+template <class Io, class Rec> void visitInputBlock(Io &io, Rec &c)
+{
+    io.byte(c.Gain);
+    visitChannelHead(io, c);
     io.bytes(c.GEQGain, AllData::GeqBands);
     io.bytes(c.GEQQ, AllData::GeqBands);
     io.words(c.GEQFreq, AllData::GeqBands);
@@ -491,12 +497,7 @@ template <class Io, class Rec> void visitInputBlock(Io &io, Rec &c)
 
 template <class Io, class Rec> void visitOutputBlock(Io &io, Rec &c)
 {
-    io.word(c.Delay);
-    io.byte(c.Phase);
-    io.word(c.HPFreq);
-    io.word(c.LPFreq);
-    io.byte(c.HPType);
-    io.byte(c.LPType);
+    visitChannelHead(io, c);
     io.bytes(c.PEQType, AllData::PeqBands);
     io.bytes(c.PEQGain, AllData::PeqBands);
     io.bytes(c.PEQQ, AllData::PeqBands);

@@ -1,9 +1,10 @@
 #ifndef SHELLWINDOWTEST_H
 #define SHELLWINDOWTEST_H
 
-// Base of the test classes that drive a shown main window: the frames it
-// hands to the link, the message boxes it opens, and connecting it to a
-// simulated processor.
+// Bases of the test classes that drive a main window: a directory of their
+// own for the settings file, the shown window, the frames it hands to the
+// link, the message boxes it opens, and connecting it to a simulated
+// processor.
 
 #include "connectionfixture.h"
 #include "messageboxreader.h"
@@ -14,8 +15,9 @@
 
 #include <memory>
 
-// No Q_OBJECT: it adds no signals or slots, and the test classes carry their own.
-class ShellWindowTest : public QObject
+// No Q_OBJECT in these bases: they add no signals or slots, and the test
+// classes carry their own.
+class ShellTestBase : public QObject
 {
 protected:
     // Run from initTestCase: the settings file goes to a directory of its own.
@@ -26,6 +28,36 @@ protected:
         QDir::setCurrent(dir.path());
     }
 
+    QTemporaryDir dir;
+};
+
+// A shown window whose message boxes are closed as they open.
+class ClosingWindowTest : public ShellTestBase
+{
+protected:
+    void openWindow()
+    {
+        resetSharedValues();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        closer = std::make_unique<MessageBoxCloser>();
+    }
+
+    void closeWindow()
+    {
+        closer.reset();
+        window.reset();
+        connection::closeLink();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageBoxCloser> closer;
+};
+
+// A shown window whose message boxes are read, and the frames it sends.
+class ShellWindowTest : public ShellTestBase
+{
+protected:
     void openWindow()
     {
         resetSharedValues();
@@ -84,7 +116,6 @@ protected:
         return payloads;
     }
 
-    QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<MessageBoxReader> reader;
     FunctionView *work = nullptr;

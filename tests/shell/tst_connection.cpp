@@ -3,19 +3,20 @@
 // attempt fails.
 
 #include "connectionfixture.h"
+#include "shellwindowtest.h"
 
 #include <QLabel>
 
 using namespace connection;
 
-class TestConnection : public QObject
+class TestConnection : public ClosingWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void connectsPastMissingPort();
     void silentPortPassesToNextCandidate();
@@ -26,31 +27,11 @@ private slots:
     void connectWhileConnectedDoesNothing();
 
 private:
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxCloser> closer;
 };
 
 void TestConnection::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-}
-
-void TestConnection::init()
-{
-    resetSharedValues();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    closer = std::make_unique<MessageBoxCloser>();
-}
-
-void TestConnection::cleanup()
-{
-    closer.reset();
-    window.reset();
-    closeLink();
+    useOwnDirectory();
 }
 
 void TestConnection::connectsPastMissingPort()

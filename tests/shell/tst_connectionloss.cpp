@@ -2,19 +2,20 @@
 // wrong port, the loss of the link and the user's disconnect.
 
 #include "connectionfixture.h"
+#include "shellwindowtest.h"
 
 #include "qprogressindicator.h"
 
 using namespace connection;
 
-class TestConnectionLoss : public QObject
+class TestConnectionLoss : public ClosingWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void levelReportUpdatesLevels();
     void busyEndRereadsImage();
@@ -29,32 +30,11 @@ private:
     void connectTo(FakeProcessor &fake);
     void linkSomeChannels();
     bool linksDissolved() const;
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxCloser> closer;
 };
 
 void TestConnectionLoss::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-}
-
-void TestConnectionLoss::init()
-{
-    resetSharedValues();
-    window = std::make_unique<MainWindow>();
-    window->show();
-    closer = std::make_unique<MessageBoxCloser>();
-}
-
-void TestConnectionLoss::cleanup()
-{
-    closer.reset();
-    window.reset();
-    closeLink();
+    useOwnDirectory();
 }
 
 void TestConnectionLoss::connectTo(FakeProcessor &fake)

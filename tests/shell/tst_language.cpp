@@ -4,6 +4,7 @@
 
 #include "mainwindowprobe.h"
 #include "messageboxreader.h"
+#include "shellwindowtest.h"
 
 #include "dabout.h"
 #include "functionview.h"
@@ -18,7 +19,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-class TestLanguage : public QObject
+class TestLanguage : public ShellTestBase
 {
     Q_OBJECT
 
@@ -37,7 +38,6 @@ private:
     QString storedLanguage() const;
     QWidget *openView(const char *className) const;
 
-    QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<MessageBoxReader> reader;
     QTranslator *translator = nullptr;
@@ -45,9 +45,7 @@ private:
 
 void TestLanguage::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
+    useOwnDirectory();
 }
 
 void TestLanguage::init()

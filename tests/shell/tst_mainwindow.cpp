@@ -3,6 +3,7 @@
 // of the parameter set.
 
 #include "mainwindowprobe.h"
+#include "shellwindowtest.h"
 
 #include "functionview.h"
 #include "modesettingview.h"
@@ -21,7 +22,7 @@
 int qInitResources();
 int qCleanupResources();
 
-class TestMainWindow : public QObject
+class TestMainWindow : public ShellTestBase
 {
     Q_OBJECT
 
@@ -49,15 +50,12 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
-    QTemporaryDir dir;
     QTranslator *installed = nullptr;
 };
 
 void TestMainWindow::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
+    useOwnDirectory();
 }
 
 void TestMainWindow::init()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace
 {
 
@@ -145,6 +147,9 @@ private slots:
 
 private:
     void addColumns();
+    template <class Rec, std::size_t N, class Other, std::size_t M>
+    void runRow(Rec (&records)[N], Other (&others)[M],
+                const std::function<void(int, int)> &propagate);
 };
 
 void TestLinkPropagation::init()
@@ -154,6 +159,28 @@ void TestLinkPropagation::init()
         scramble(AllData::ChData.InCh[i], i);
     for (int j = 0; j < 8; ++j)
         scramble(AllData::ChData.OutCh[j], j);
+}
+
+// One row of a kind table: the groups set on the edited kind of record, the
+// propagation run from the row's page, and the other kind left untouched.
+template <class Rec, std::size_t N, class Other, std::size_t M>
+void TestLinkPropagation::runRow(Rec (&records)[N], Other (&others)[M],
+                                 const std::function<void(int, int)> &propagate)
+{
+    QFETCH(int, kind);
+    QFETCH(int, a);
+    QFETCH(int, page);
+    QFETCH(int, source);
+    QFETCH(Groups, groups);
+    QFETCH(QStringList, copied);
+    setGroups(records, int(N), groups);
+    AllData::currentPage = page;
+    verifyPropagation(records, int(N), source, copied, [&] { propagate(kind, a); });
+    for (int i = 0; i < int(M); ++i) {
+        Other fresh;
+        scramble(fresh, i);
+        QCOMPARE(snapshot(others[i]), snapshot(fresh));
+    }
 }
 
 void TestLinkPropagation::addColumns()
@@ -211,22 +238,8 @@ void TestLinkPropagation::inputKinds_data()
 
 void TestLinkPropagation::inputKinds()
 {
-    QFETCH(int, kind);
-    QFETCH(int, a);
-    QFETCH(int, page);
-    QFETCH(int, source);
-    QFETCH(Groups, groups);
-    QFETCH(QStringList, copied);
-    setGroups(AllData::ChData.InCh, 4, groups);
-    AllData::currentPage = page;
-    verifyPropagation(AllData::ChData.InCh, 4, source, copied,
-                      [&] { AllData::propagateInputLink(kind, a); });
-    // Outputs are never touched by an input propagation.
-    for (int j = 0; j < 8; ++j) {
-        OutChannel fresh;
-        scramble(fresh, j);
-        QCOMPARE(snapshot(AllData::ChData.OutCh[j]), snapshot(fresh));
-    }
+    runRow(AllData::ChData.InCh, AllData::ChData.OutCh,
+           [](int kind, int a) { AllData::propagateInputLink(kind, a); });
 }
 
 void TestLinkPropagation::outputKinds_data()
@@ -264,21 +277,8 @@ void TestLinkPropagation::outputKinds_data()
 
 void TestLinkPropagation::outputKinds()
 {
-    QFETCH(int, kind);
-    QFETCH(int, a);
-    QFETCH(int, page);
-    QFETCH(int, source);
-    QFETCH(Groups, groups);
-    QFETCH(QStringList, copied);
-    setGroups(AllData::ChData.OutCh, 8, groups);
-    AllData::currentPage = page;
-    verifyPropagation(AllData::ChData.OutCh, 8, source, copied,
-                      [&] { AllData::propagateOutputLink(kind, a); });
-    for (int i = 0; i < 4; ++i) {
-        InChannel fresh;
-        scramble(fresh, i);
-        QCOMPARE(snapshot(AllData::ChData.InCh[i]), snapshot(fresh));
-    }
+    runRow(AllData::ChData.OutCh, AllData::ChData.InCh,
+           [](int kind, int a) { AllData::propagateOutputLink(kind, a); });
 }
 
 void TestLinkPropagation::nothingIsSentAndListsStay()
