@@ -7,22 +7,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
-constexpr int inputCount = 4;
-constexpr int firstInputPage = 2;
-} // namespace
-
 InputView::InputView(QWidget *parent) : QWidget(parent)
 {
     QStringList names;
     QStringList texts;
-    for (int ch = 0; ch < inputCount; ++ch) {
+    for (int ch = 0; ch < AllData::InputCount; ++ch) {
         names << QStringLiteral("toolButton_Input_CH_%1").arg(QChar('A' + ch));
         texts << QString(QChar('A' + ch));
     }
     auto *row = new QHBoxLayout;
-    m_channelButtons.setFirstPage(firstInputPage);
+    m_channelButtons.setFirstPage(FirstInputPage);
     m_channelButtons.build(this, row, names, texts, [this](int ch) { onChannelButtonClicked(ch); });
     row->addStretch();
     auto *page = new QVBoxLayout(this);
@@ -40,11 +34,10 @@ void InputView::refreshChannel(int ch)
 
 void InputView::applyDeviceType()
 {
-    const int variant = AllData::deviceVariant();
-    if (variant == 0)
+    if (AllData::deviceVariant() == 0)
         return;
-    m_channelButtons.button(2)->setVisible(variant == 1 || variant == 2);
-    m_channelButtons.button(3)->setVisible(variant == 1);
+    for (int ch = 0; ch < AllData::InputCount; ++ch)
+        m_channelButtons.button(ch)->setVisible(AllData::hasInput(ch));
 }
 
 QToolButton *InputView::channelButton(int i) const

@@ -7,22 +7,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
-constexpr int outputCount = 8;
-constexpr int firstOutputPage = 6;
-} // namespace
-
 OutView::OutView(QWidget *parent) : QWidget(parent)
 {
     QStringList names;
     QStringList texts;
-    for (int ch = 0; ch < outputCount; ++ch) {
+    for (int ch = 0; ch < AllData::OutputCount; ++ch) {
         names << QStringLiteral("toolButton_Out%1").arg(ch + 1);
         texts << QString::number(ch + 1);
     }
     auto *row = new QHBoxLayout;
-    m_channelButtons.setFirstPage(firstOutputPage);
+    m_channelButtons.setFirstPage(FirstOutputPage);
     m_channelButtons.build(this, row, names, texts, [this](int ch) { onChannelButtonClicked(ch); });
     row->addStretch();
     auto *page = new QVBoxLayout(this);
@@ -40,12 +34,10 @@ void OutView::refreshChannel(int out)
 
 void OutView::applyDeviceType()
 {
-    const int variant = AllData::deviceVariant();
-    if (variant == 0)
+    if (AllData::deviceVariant() == 0)
         return;
-    const bool outputs78 = variant == 1 || variant == 3;
-    m_channelButtons.button(6)->setVisible(outputs78);
-    m_channelButtons.button(7)->setVisible(outputs78);
+    for (int ch = 0; ch < AllData::OutputCount; ++ch)
+        m_channelButtons.button(ch)->setVisible(AllData::hasOutput(ch));
 }
 
 QToolButton *OutView::channelButton(int i) const

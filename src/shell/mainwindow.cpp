@@ -7,6 +7,7 @@
 #include "dabout.h"
 #include "functionview.h"
 #include "hxsenddatahandle.h"
+#include "labeltext.h"
 #include "linksettingview.h"
 #include "modesettingview.h"
 #include "pendingwritequeue.h"
@@ -83,11 +84,6 @@ constexpr int recallPreset = 1;
 constexpr int systemKeyLock = 3;
 constexpr int systemPassWord = 4;
 constexpr quint8 keyLocked = 127;
-
-QString label(const char *text)
-{
-    return QApplication::translate("QLabel", text);
-}
 
 // Six digits from the settings file, or the default when the entry is
 // missing or not six decimal digits.
@@ -322,21 +318,21 @@ void MainWindow::makeConnections()
 
 void MainWindow::retranslate()
 {
-    disconnectAction->setText(label("断开(&X)"));
-    connectAction->setText(label("联机(&Y)"));
-    languageMenu->setTitle(label("语言(&L)"));
-    updateAction->setText(label("更新(&U)"));
-    exitAction->setText(label("退出(&Z)"));
-    userMenu->setTitle(label("用户(&K)"));
-    changePassAction->setText(label("修改密码(&M)"));
-    passWordAction->setText(label("密码(&V)"));
-    lockAction->setText(label("锁定(&D)"));
-    chineseAction->setText(label("中文(&C)"));
-    englishAction->setText(label("英文(&E)"));
-    newDeviceMenu->setTitle(label("新设备(&Y)"));
-    importDeviceMenu->setTitle(label("导入设备文件(&Z)"));
-    seriesMenu1->setTitle(label("*Arvel(&D)"));
-    seriesMenu2->setTitle(label("Brisa(&F)"));
+    disconnectAction->setText(labelText("断开(&X)"));
+    connectAction->setText(labelText("联机(&Y)"));
+    languageMenu->setTitle(labelText("语言(&L)"));
+    updateAction->setText(labelText("更新(&U)"));
+    exitAction->setText(labelText("退出(&Z)"));
+    userMenu->setTitle(labelText("用户(&K)"));
+    changePassAction->setText(labelText("修改密码(&M)"));
+    passWordAction->setText(labelText("密码(&V)"));
+    lockAction->setText(labelText("锁定(&D)"));
+    chineseAction->setText(labelText("中文(&C)"));
+    englishAction->setText(labelText("英文(&E)"));
+    newDeviceMenu->setTitle(labelText("新设备(&Y)"));
+    importDeviceMenu->setTitle(labelText("导入设备文件(&Z)"));
+    seriesMenu1->setTitle(labelText("*Arvel(&D)"));
+    seriesMenu2->setTitle(labelText("Brisa(&F)"));
     const char *const models1[4] = {"Arvel-1", "Arvel-2", "Arvel-3", "Arvel-4"};
     const char *const models2[4] = {"Brisa-1", "Brisa-2", "Brisa-2", "Brisa-3"};
     for (int i = 0; i < 4; ++i) {
@@ -412,7 +408,7 @@ void MainWindow::onAction_OnlineTriggered()
         candidatePorts << name;
     }
     probing = true;
-    showOverlay(label("正在连接，请稍等。"));
+    showOverlay(labelText("正在连接，请稍等。"));
     connectFirstPort();
 }
 
@@ -459,7 +455,7 @@ void MainWindow::CommInitStatus(QString status)
         detectTimer->stop();
         emit commclose();
         overlay->hide();
-        inform(AllData::productName, label("联机失败!"));
+        inform(AllData::productName, labelText("联机失败!"));
         setEnabled(true);
     } else if (status.contains(QLatin1String("SERIAL_ERROR"))) {
         // A failing open reports its own result next; only an error on a port
@@ -489,7 +485,7 @@ void MainWindow::giveUpConnecting()
     emit sigDisconnctState();
     emit commclose();
     zeroLevels();
-    inform(AllData::productName, label("网络异常，请检查相应的接口 !"));
+    inform(AllData::productName, labelText("网络异常，请检查相应的接口 !"));
 }
 
 // ---- Replies ----
@@ -578,14 +574,14 @@ void MainWindow::handleParameterImage(QByteArray &buf)
     emit sigconnctState();
     sendCommand(CmdLevelReport, levelReportOn);
     if (showUpdateBox) {
-        QMessageBox::information(this, AllData::productName, label("数据更新完成!"),
+        QMessageBox::information(this, AllData::productName, labelText("数据更新完成!"),
                                  QMessageBox::Yes);
         showProductTitle();
         showUpdateBox = false;
     }
     if (AllData::modeRecallPending) {
         AllData::modeRecallPending = 0;
-        QMessageBox::information(this, AllData::productName, label("调用模式完成！"),
+        QMessageBox::information(this, AllData::productName, labelText("调用模式完成！"),
                                  QMessageBox::Yes);
     }
 }
@@ -614,7 +610,7 @@ void MainWindow::onWriteTimeout(QString type, QByteArray data)
     setEnabled(true);
     QTimer::singleShot(resetDelayMs, this, &MainWindow::resetLink);
     zeroLevels();
-    inform(label("网络超时"), label("连接超时!"));
+    inform(labelText("网络超时"), labelText("连接超时!"));
 }
 
 void MainWindow::onAction_BreakTriggered()
@@ -626,7 +622,7 @@ void MainWindow::onAction_BreakTriggered()
     heartbeatTimer->stop();
     sendCommand(CmdOnline, onlineSwitch, 0);
     QTimer::singleShot(resetDelayMs, this, &MainWindow::resetLink);
-    inform(AllData::productName, label("连接断开"));
+    inform(AllData::productName, labelText("连接断开"));
 }
 
 void MainWindow::resetLink()
@@ -728,14 +724,14 @@ void MainWindow::onToolButtonClicked(int num)
             return;
         saveModeView->setSaveMode(true);
         openDialog(saveModeSub, saveModeView, presetDialogSize);
-        saveModeView->setTitleText(label("存储当前数据到设备"));
+        saveModeView->setTitleText(labelText("存储当前数据到设备"));
         break;
     case 1:
         if (refuseWhileLocked())
             return;
         recallModeView->setSaveMode(false);
         openDialog(recallModeSub, recallModeView, presetDialogSize);
-        recallModeView->setTitleText(label("从设备调用一组数据"));
+        recallModeView->setTitleText(labelText("从设备调用一组数据"));
         break;
     case 2:
         if (refuseWhileLocked())
@@ -768,7 +764,7 @@ void MainWindow::onToolButtonClicked(int num)
 void MainWindow::askFactoryReset()
 {
     const QMessageBox::StandardButton answer =
-        QMessageBox::information(this, QStringLiteral("Confirm"), label("恢复到出厂设置吗?"),
+        QMessageBox::information(this, QStringLiteral("Confirm"), labelText("恢复到出厂设置吗?"),
                                  QMessageBox::Ok | QMessageBox::Close, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok)
         return;
@@ -782,7 +778,7 @@ void MainWindow::openAboutBox()
 {
     aboutSub = new QMdiSubWindow(mdiArea);
     aboutBox = new DAbout(nullptr);
-    aboutBox->setWindowTitle(label("关于"));
+    aboutBox->setWindowTitle(labelText("关于"));
     aboutSub->setWidget(aboutBox);
     aboutSub->setAttribute(Qt::WA_DeleteOnClose);
     mdiArea->addSubWindow(aboutSub, Qt::WindowSystemMenuHint);
@@ -814,7 +810,7 @@ void MainWindow::onChannelUpdate()
 void MainWindow::onAction_update()
 {
     if (!AllData::currentDevice.isEmpty()) {
-        refuse(label("更新"), label("请先断开设备后再更新!"));
+        refuse(labelText("更新"), labelText("请先断开设备后再更新!"));
         return;
     }
     // Deleted on return: the update holds a serial port of its own.
@@ -840,7 +836,7 @@ bool MainWindow::refuseWhileLocked()
 {
     if (!AllData::editingLocked())
         return false;
-    refuse(QStringLiteral("Lock"), label("请先解锁！"));
+    refuse(QStringLiteral("Lock"), labelText("请先解锁！"));
     return true;
 }
 
@@ -875,7 +871,7 @@ void MainWindow::onAction_LockedTriggered()
 {
     ChDataBlock &d = AllData::ChData;
     if (AllData::passLockOn()) {
-        refuse(QStringLiteral("PassWord"), label("密码锁已锁，请先解锁！"));
+        refuse(QStringLiteral("PassWord"), labelText("密码锁已锁，请先解锁！"));
         return;
     }
     const bool lock = !AllData::keyLockOn();
@@ -891,7 +887,7 @@ void MainWindow::onAction_PassWordTriggered()
     // With the password lock on the entry always opens: the right password
     // must be able to clear it even when the keyboard lock is on as well.
     if (AllData::keyLockOn() && !AllData::passLockOn()) {
-        refuse(QStringLiteral("Lock"), label("键盘锁已锁，请先解锁！"));
+        refuse(QStringLiteral("Lock"), labelText("键盘锁已锁，请先解锁！"));
         return;
     }
     openDialog(passWordSub, passWordView, smallDialogSize);
@@ -909,7 +905,7 @@ void MainWindow::applyPassLock()
 void MainWindow::onAction_UserTriggered()
 {
     if (AllData::passLockOn()) {
-        refuse(QStringLiteral("PassWord"), label("请先解锁！"));
+        refuse(QStringLiteral("PassWord"), labelText("请先解锁！"));
         return;
     }
     openDialog(changePassSub, changePassView, smallDialogSize);

@@ -576,56 +576,56 @@ bool copyInputKind(int kind, int a, const InChannel &s, InChannel &d)
     const bool geq = isBand(a, AllData::GeqBands);
     const bool deq = isBand(a, AllData::DeqBands);
     switch (kind) {
-    case 1:
+    case LinkBandFreq:
         return copyBand(d.GEQFreq, s.GEQFreq, a, AllData::GeqBands);
-    case 2:
+    case LinkBandGain:
         return copyBand(d.GEQGain, s.GEQGain, a, AllData::GeqBands);
-    case 3:
+    case LinkBandQ:
         return copyBand(d.GEQQ, s.GEQQ, a, AllData::GeqBands);
-    case 9:
+    case LinkDeqFreq:
         return copyBand(d.DEQFreq, s.DEQFreq, a, AllData::DeqBands);
-    case 10:
+    case LinkDeqGain:
         return copyBand(d.DEQGain, s.DEQGain, a, AllData::DeqBands);
-    case 11:
+    case LinkDeqQ:
         return copyBand(d.DEQQ, s.DEQQ, a, AllData::DeqBands);
-    case 12:
+    case LinkDeqType:
         if (a == Absent)
             d.GEQQType = s.GEQQType;
         else if (deq)
             d.DEQType[a] = s.DEQType[a];
         return true;
-    case 13:
+    case LinkDeqStart:
         return copyBand(d.DEQStart, s.DEQStart, a, AllData::DeqBands);
-    case 14:
+    case LinkDeqClose:
         return copyBand(d.DEQClose, s.DEQClose, a, AllData::DeqBands);
-    case 15:
+    case LinkDeqOn:
         return copyBand(d.DEQOn, s.DEQOn, a, AllData::DeqBands);
-    case 16:
+    case LinkDelay:
         d.Delay = s.Delay;
         return true;
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-        d.Comp[kind - 17] = s.Comp[kind - 17];
+    case LinkThreshold:
+    case LinkRatio:
+    case LinkAttack:
+    case LinkRelease:
+    case LinkDynamicsSpare:
+        d.Comp[kind - LinkThreshold] = s.Comp[kind - LinkThreshold];
         return true;
-    case 22:
+    case LinkMute:
         d.Mute = s.Mute;
         return true;
-    case 23:
+    case LinkGain:
         d.Gain = s.Gain;
         return true;
-    case 24:
+    case LinkBypass:
         d.GEQBypass = s.GEQBypass;
         return true;
-    case 25:
+    case LinkBandReset:
         if (!geq)
             return false;
         d.GEQQType = s.GEQQType;
         d.GEQGain[a] = s.GEQGain[a];
         return true;
-    case 26:
+    case LinkDeqReset:
         if (!deq)
             return false;
         d.DEQType[a] = s.DEQType[a];
@@ -635,10 +635,10 @@ bool copyInputKind(int kind, int a, const InChannel &s, InChannel &d)
         d.DEQStart[a] = s.DEQStart[a];
         d.DEQClose[a] = s.DEQClose[a];
         return true;
-    case 27:
+    case LinkPhase:
         d.Phase = s.Phase;
         return true;
-    case 28:
+    case LinkAntiFeedback:
         d.AntiFeedback = s.AntiFeedback;
         return true;
     default:
@@ -650,45 +650,45 @@ bool copyOutputKind(int kind, int a, const OutChannel &s, OutChannel &d)
 {
     const bool peq = isBand(a, AllData::PeqBands);
     switch (kind) {
-    case 1:
+    case LinkBandFreq:
         return copyBand(d.PEQFreq, s.PEQFreq, a, AllData::PeqBands);
-    case 2:
+    case LinkBandGain:
         return copyBand(d.PEQGain, s.PEQGain, a, AllData::PeqBands);
-    case 3:
+    case LinkBandQ:
         return copyBand(d.PEQQ, s.PEQQ, a, AllData::PeqBands);
-    case 4:
+    case LinkBandType:
         return copyBand(d.PEQType, s.PEQType, a, AllData::PeqBands);
-    case 5:
+    case LinkHighPassFreq:
         d.HPFreq = s.HPFreq;
         return true;
-    case 6:
+    case LinkLowPassFreq:
         d.LPFreq = s.LPFreq;
         return true;
-    case 7:
+    case LinkHighPassType:
         d.HPType = s.HPType;
         return true;
-    case 8:
+    case LinkLowPassType:
         d.LPType = s.LPType;
         return true;
-    case 16:
+    case LinkDelay:
         d.Delay = s.Delay;
         return true;
-    case 17:
-    case 19:
-    case 20:
-    case 21:
-        d.Limiter[kind - 17] = s.Limiter[kind - 17];
+    case LinkThreshold:
+    case LinkAttack:
+    case LinkRelease:
+    case LinkDynamicsSpare:
+        d.Limiter[kind - LinkThreshold] = s.Limiter[kind - LinkThreshold];
         return true;
-    case 22:
+    case LinkMute:
         d.Mute = s.Mute;
         return true;
-    case 23:
+    case LinkGain:
         d.Gain = s.Gain;
         return true;
-    case 24:
+    case LinkBypass:
         d.PEQBypass = s.PEQBypass;
         return true;
-    case 25:
+    case LinkBandReset:
         if (!peq)
             return false;
         d.PEQFreq[a] = s.PEQFreq[a];
@@ -700,7 +700,7 @@ bool copyOutputKind(int kind, int a, const OutChannel &s, OutChannel &d)
         d.HPType = s.HPType;
         d.LPType = s.LPType;
         return true;
-    case 27:
+    case LinkPhase:
         d.Phase = s.Phase;
         return true;
     default:
@@ -727,7 +727,7 @@ void propagateGroup(Rec *records, int count, int source, int kind, int a, Copy c
 
 int sourceRecord(int kind, int a, int firstPage)
 {
-    return (kind == 22 || kind == 23) ? a : AllData::currentPage - firstPage;
+    return (kind == LinkMute || kind == LinkGain) ? a : AllData::currentPage - firstPage;
 }
 
 void appendHexByte(QString &text, quint8 byte)
@@ -790,6 +790,29 @@ int AllData::deviceVariant()
             return code;
     }
     return 0;
+}
+
+int AllData::variantInputs(int variant)
+{
+    switch (variant) {
+    case 2:
+        return 3;
+    case 3:
+    case 4:
+        return 2;
+    default:
+        return InputCount;
+    }
+}
+
+int AllData::variantOutputs(int variant)
+{
+    return variant == 2 || variant == 4 ? 6 : OutputCount;
+}
+
+bool AllData::hasChannel(int wire)
+{
+    return wire < OutputWireBase ? hasInput(wire) : hasOutput(wire - OutputWireBase);
 }
 
 // ---- parameter image
@@ -1176,16 +1199,23 @@ QString AllData::numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
+QString AllData::gainText(int raw)
+{
+    return raw == 0 ? QStringLiteral("Off") : numberText(gainToDb(raw));
+}
+
 // ---- link groups
 
 void AllData::propagateInputLink(int kind, int a)
 {
-    propagateGroup(ChData.InCh, InputCount, sourceRecord(kind, a, 2), kind, a, copyInputKind);
+    propagateGroup(ChData.InCh, InputCount, sourceRecord(kind, a, FirstInputPage), kind, a,
+                   copyInputKind);
 }
 
 void AllData::propagateOutputLink(int kind, int a)
 {
-    propagateGroup(ChData.OutCh, OutputCount, sourceRecord(kind, a, 6), kind, a, copyOutputKind);
+    propagateGroup(ChData.OutCh, OutputCount, sourceRecord(kind, a, FirstOutputPage), kind, a,
+                   copyOutputKind);
 }
 
 // ---- settings file

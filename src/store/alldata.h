@@ -101,6 +101,50 @@ enum CommandIndex : int {
     CmdHeartbeat = 66,
 };
 
+// Pages of the work area's page stack; an editor page's wire channel is its
+// page number minus FirstInputPage.
+enum Page : int {
+    HomePage = 0,
+    DelayPage = 1,
+    FirstInputPage = 2,
+    FirstOutputPage = 6,
+    LastPage = 13,
+};
+
+// What a link-group propagation copies from the edited record to the other
+// members. Kinds 1-3 name an input's graphic-EQ band or an output's
+// parametric band, kind 12 with no band the graphic-EQ Q type.
+enum LinkKind : int {
+    LinkBandFreq = 1,
+    LinkBandGain = 2,
+    LinkBandQ = 3,
+    LinkBandType = 4,
+    LinkHighPassFreq = 5,
+    LinkLowPassFreq = 6,
+    LinkHighPassType = 7,
+    LinkLowPassType = 8,
+    LinkDeqFreq = 9,
+    LinkDeqGain = 10,
+    LinkDeqQ = 11,
+    LinkDeqType = 12,
+    LinkDeqStart = 13,
+    LinkDeqClose = 14,
+    LinkDeqOn = 15,
+    LinkDelay = 16,
+    LinkThreshold = 17,
+    LinkRatio = 18,
+    LinkAttack = 19,
+    LinkRelease = 20,
+    LinkDynamicsSpare = 21,
+    LinkMute = 22,
+    LinkGain = 23,
+    LinkBypass = 24,
+    LinkBandReset = 25,
+    LinkDeqReset = 26,
+    LinkPhase = 27,
+    LinkAntiFeedback = 28,
+};
+
 class AllData : public QObject
 {
     Q_OBJECT
@@ -144,6 +188,19 @@ public:
 
     // 1-4 from the first of the codes 1, 2, 3, 4 found in DeviceType; 0 when none.
     static int deviceVariant();
+    // Inputs and outputs of a variant (the first ones of A-D and 1-8); every
+    // channel while the variant is unknown (0).
+    static int variantInputs(int variant);
+    static int variantOutputs(int variant);
+    static int inputsOnDevice() { return variantInputs(deviceVariant()); }
+    static int outputsOnDevice() { return variantOutputs(deviceVariant()); }
+    static bool hasInput(int index) { return index >= 0 && index < inputsOnDevice(); }
+    static bool hasOutput(int index) { return index >= 0 && index < outputsOnDevice(); }
+    // Wire channel: 0-3 inputs A-D, 4-11 outputs 1-8.
+    static bool hasChannel(int wire);
+    static bool isInputPage(int page) { return page >= FirstInputPage && page < FirstOutputPage; }
+    static bool isOutputPage(int page) { return page >= FirstOutputPage && page <= LastPage; }
+    static constexpr int OutputWireBase = 4;
     // The lock rule of every refusal: the keyboard lock is on for any
     // non-zero byte, the password lock only for 1 (devices report others).
     static bool keyLockOn();
@@ -202,6 +259,8 @@ public:
     // The number format of the pages: at most six significant digits, no
     // trailing zeros, a point as decimal separator.
     static QString numberText(double value);
+    // A channel gain as the pages show it: "Off" for raw 0, else its dB.
+    static QString gainText(int raw);
 
     // Link groups.
     static void propagateInputLink(int kind, int a);

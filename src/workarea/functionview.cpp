@@ -4,6 +4,7 @@
 #include "alldata.h"
 #include "appevent.h"
 #include "hxsenddatahandle.h"
+#include "labeltext.h"
 #include "pagestyles.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 namespace
 {
 
-constexpr int homePage = 0;
-constexpr int delayPage = 1;
-constexpr int firstInputPage = 2;
-constexpr int firstOutputPage = 6;
-constexpr int lastPage = 13;
-
 constexpr int stackHome = 0;
 constexpr int stackDelayed = 1;
 constexpr int stackInput = 2;
@@ -37,21 +32,6 @@ constexpr int inputHeadBase = 1;
 constexpr int outputHeadBase = 5;
 
 const char unlinkedBoxStyle[] = "QCheckBox{color:rgb(255,255,255)}";
-
-QString label(const char *text)
-{
-    return QCoreApplication::translate("QLabel", text);
-}
-
-bool isInputPage(int page)
-{
-    return page >= firstInputPage && page < firstOutputPage;
-}
-
-bool isOutputPage(int page)
-{
-    return page >= firstOutputPage && page <= lastPage;
-}
 
 QString dataFileFilter()
 {
@@ -104,7 +84,7 @@ FunctionView::~FunctionView()
 
 void FunctionView::initWidget()
 {
-    setWindowTitle(label("Velmora"));
+    setWindowTitle(labelText("Velmora"));
     m_markChannelButtons = true;
     m_linkColors = QStringList{"184,138,0", "0,138,0",    "0,138,190",   "25,0,255",
                                "255,52,0",  "255,52,255", "255,187,255", "255,184,0"};
@@ -189,10 +169,10 @@ QCheckBox *FunctionView::linkCheckBox(bool inputs, int index) const
 
 QToolButton *FunctionView::channelButtonOfPage(int page) const
 {
-    if (isInputPage(page))
-        return ui->page_Input->channelButton(page - firstInputPage);
-    if (isOutputPage(page))
-        return ui->page_Out->channelButton(page - firstOutputPage);
+    if (AllData::isInputPage(page))
+        return ui->page_Input->channelButton(page - FirstInputPage);
+    if (AllData::isOutputPage(page))
+        return ui->page_Out->channelButton(page - FirstOutputPage);
     return nullptr;
 }
 
@@ -225,19 +205,18 @@ void FunctionView::refreshAll()
 
 void FunctionView::refreshChannelPage(int page)
 {
-    if (isInputPage(page))
-        ui->page_Input->refreshChannel(page - firstInputPage);
-    else if (isOutputPage(page))
-        ui->page_Out->refreshChannel(page - firstOutputPage);
+    if (AllData::isInputPage(page))
+        ui->page_Input->refreshChannel(page - FirstInputPage);
+    else if (AllData::isOutputPage(page))
+        ui->page_Out->refreshChannel(page - FirstOutputPage);
 }
 
 void FunctionView::applyDeviceType()
 {
-    const int variant = AllData::deviceVariant();
-    if (variant != 0) {
-        const bool inputC = variant == 1 || variant == 2;
-        const bool inputD = variant == 1;
-        const bool outputs78 = variant == 1 || variant == 3;
+    if (AllData::deviceVariant() != 0) {
+        const bool inputC = AllData::hasInput(2);
+        const bool inputD = AllData::hasInput(3);
+        const bool outputs78 = AllData::hasOutput(6);
         ui->pushButton_InputC->setVisible(inputC);
         ui->checkBox_C->setVisible(inputC);
         ui->pushButton_InputD->setVisible(inputD);
@@ -310,18 +289,18 @@ void FunctionView::onPushButtonClicked(int num)
         return;
     enterPage(num);
     highlightPageButton(num);
-    if (num == homePage) {
+    if (num == HomePage) {
         ui->stackedWidget->setCurrentIndex(stackHome);
         ui->page_Home->refreshFromData();
-    } else if (num == delayPage) {
+    } else if (num == DelayPage) {
         ui->stackedWidget->setCurrentIndex(stackDelayed);
         ui->page_Delayed->refreshFromData();
-    } else if (isInputPage(num)) {
+    } else if (AllData::isInputPage(num)) {
         ui->stackedWidget->setCurrentIndex(stackInput);
-        ui->page_Input->refreshChannel(num - firstInputPage);
+        ui->page_Input->refreshChannel(num - FirstInputPage);
     } else {
         ui->stackedWidget->setCurrentIndex(stackOut);
-        ui->page_Out->refreshChannel(num - firstOutputPage);
+        ui->page_Out->refreshChannel(num - FirstOutputPage);
     }
 }
 
@@ -329,12 +308,12 @@ void FunctionView::highlightPageButton(int page)
 {
     const int previous = AllData::previousPage;
     const int current = AllData::currentPage;
-    const bool channelPage = isInputPage(page) || isOutputPage(page);
+    const bool channelPage = AllData::isInputPage(page) || AllData::isOutputPage(page);
     if (m_markChannelButtons && channelPage && page != previous) {
         setChannelButtonStyle(previous, PageStyles::plainChannelButton);
         setChannelButtonStyle(current, PageStyles::markedChannelButton);
     }
-    if (page == homePage || page == delayPage)
+    if (page == HomePage || page == DelayPage)
         setChannelButtonStyle(previous, PageStyles::plainChannelButton);
     setPageButtonStyle(previous, "");
     setPageButtonStyle(page, PageStyles::currentPageButton);
@@ -349,21 +328,21 @@ void FunctionView::markChannelButton(int page)
 
 void FunctionView::onInterfaceChange(int num)
 {
-    if (num < delayPage)
+    if (num < DelayPage)
         return;
     qDebug() << "onInterfaceChange" << num;
     // The page table ends at 13: any higher request opens the delay page, so
     // the current page never names a channel that does not exist.
-    if (num > lastPage)
-        num = delayPage;
+    if (num > LastPage)
+        num = DelayPage;
     enterPage(num);
     markChannelButton(num);
-    if (isInputPage(num)) {
+    if (AllData::isInputPage(num)) {
         ui->stackedWidget->setCurrentIndex(stackInput);
-        ui->page_Input->refreshChannel(num - firstInputPage);
-    } else if (isOutputPage(num)) {
+        ui->page_Input->refreshChannel(num - FirstInputPage);
+    } else if (AllData::isOutputPage(num)) {
         ui->stackedWidget->setCurrentIndex(stackOut);
-        ui->page_Out->refreshChannel(num - firstOutputPage);
+        ui->page_Out->refreshChannel(num - FirstOutputPage);
     } else {
         ui->stackedWidget->setCurrentIndex(stackDelayed);
         ui->page_Delayed->refreshFromData();
@@ -376,7 +355,7 @@ void FunctionView::onInputCHDataChange(int num)
     highlightPageButton(num);
     m_markChannelButtons = true;
     ui->stackedWidget->setCurrentIndex(stackInput);
-    ui->page_Input->refreshChannel(num - firstInputPage);
+    ui->page_Input->refreshChannel(num - FirstInputPage);
 }
 
 void FunctionView::onOutCHDataChange(int num)
@@ -385,7 +364,7 @@ void FunctionView::onOutCHDataChange(int num)
     highlightPageButton(num);
     m_markChannelButtons = true;
     ui->stackedWidget->setCurrentIndex(stackOut);
-    ui->page_Out->refreshChannel(num - firstOutputPage);
+    ui->page_Out->refreshChannel(num - FirstOutputPage);
 }
 
 void FunctionView::showLinkBox(bool inputs, int index, int colorIndex)
@@ -492,7 +471,7 @@ bool FunctionView::refuseWhileLocked()
 {
     if (!AllData::editingLocked())
         return false;
-    QMessageBox::information(this, AllData::productName, label("请先解锁！"), QMessageBox::Ok);
+    QMessageBox::information(this, AllData::productName, labelText("请先解锁！"), QMessageBox::Ok);
     return true;
 }
 
@@ -500,7 +479,7 @@ void FunctionView::on_toolButton_Save_clicked()
 {
     if (refuseWhileLocked())
         return;
-    const QString fileName = QFileDialog::getSaveFileName(this, label("保存数据"),
+    const QString fileName = QFileDialog::getSaveFileName(this, labelText("保存数据"),
                                                           QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
@@ -513,13 +492,13 @@ void FunctionView::on_toolButton_Save_clicked()
                        image.size() == AllData::ImageSize &&
                        file.write(image) == AllData::ImageSize && file.commit();
     if (saved) {
-        QMessageBox::about(nullptr, AllData::productName, label("数据保存完成!"));
+        QMessageBox::about(nullptr, AllData::productName, labelText("数据保存完成!"));
         return;
     }
     const QString reason = file.errorString();
     file.cancelWriting();
     QMessageBox::information(this, AllData::productName,
-                             label("数据保存中，出现未知错误!") + QLatin1Char('\n') + reason,
+                             labelText("数据保存中，出现未知错误!") + QLatin1Char('\n') + reason,
                              QMessageBox::Ok);
 }
 
@@ -527,14 +506,14 @@ void FunctionView::on_toolButton_Import_clicked()
 {
     if (refuseWhileLocked())
         return;
-    const QString fileName = QFileDialog::getOpenFileName(this, label("打开数据"),
+    const QString fileName = QFileDialog::getOpenFileName(this, labelText("打开数据"),
                                                           QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
     AllData::importImage = readDataFile(fileName);
     if (AllData::importImage.size() != AllData::ImageSize) {
         AllData::importImage.clear();
-        QMessageBox::information(this, AllData::productName, label("数据错误，请核对数据!"),
+        QMessageBox::information(this, AllData::productName, labelText("数据错误，请核对数据!"),
                                  QMessageBox::Ok);
         return;
     }
@@ -542,7 +521,7 @@ void FunctionView::on_toolButton_Import_clicked()
     AllData::parseImage(image);
     emit sigDataInit();
     sendCommand(CmdWriteAll, 0);
-    QMessageBox::information(this, AllData::productName, label("调用完成!"), QMessageBox::Ok);
+    QMessageBox::information(this, AllData::productName, labelText("调用完成!"), QMessageBox::Ok);
 }
 
 // The whole file when it holds exactly one image; nothing otherwise. The size
@@ -565,12 +544,12 @@ void FunctionView::changeEvent(QEvent *event)
 
 void FunctionView::retranslate()
 {
-    ui->toolButton_Import->setText(label("导入"));
-    ui->toolButton_Save->setText(label("保存"));
+    ui->toolButton_Import->setText(labelText("导入"));
+    ui->toolButton_Save->setText(labelText("保存"));
     const char *const toolTexts[] = {"存储", "调用", "联调", "复制", "恢复出厂",
                                      "设置", "用户", "密码", "版本"};
     for (int i = 0; toolButtonAt(i); ++i)
-        toolButtonAt(i)->setText(label(toolTexts[i]));
+        toolButtonAt(i)->setText(labelText(toolTexts[i]));
 
     for (int i = 0; i < AllData::InputCount; ++i)
         linkCheckBox(true, i)->setText(QString(QChar('A' + i)));
@@ -580,7 +559,7 @@ void FunctionView::retranslate()
     const char *const pageTexts[] = {"主页",  "延时",  "输入A", "输入B", "输入C", "输入D", "输出1",
                                      "输出2", "输出3", "输出4", "输出5", "输出6", "输出7", "输出8"};
     for (int i = 0; pageButtonAt(i); ++i)
-        pageButtonAt(i)->setText(label(pageTexts[i]));
+        pageButtonAt(i)->setText(labelText(pageTexts[i]));
 
     const char *inputLink = "_____输入联调_____";
     const char *outLink = "___________输出联调__________";
@@ -599,6 +578,6 @@ void FunctionView::retranslate()
     default:
         break;
     }
-    ui->label_InputLink->setText(label(inputLink));
-    ui->label_OutLink->setText(label(outLink));
+    ui->label_InputLink->setText(labelText(inputLink));
+    ui->label_OutLink->setText(labelText(outLink));
 }

@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "hxsenddatahandle.h"
+#include "labeltext.h"
 #include "pagestyles.h"
 
 #include <QDebug>
@@ -19,18 +20,12 @@ constexpr int inputButtonsPerRow = 5;  // gain, equaliser, delay, anti-feedback,
 constexpr int outputButtonsPerRow = 4; // gain, equaliser, delay, dynamics
 constexpr int delayButton = 2;
 constexpr int antiFeedbackButton = 3;
-constexpr int delayPage = 1;
-constexpr int firstInputPage = 2;
-constexpr int firstOutputPage = 6;
-constexpr int outputWireBase = 4;
 
 constexpr int muted = 127;
 constexpr int routeAllOn = 127;
 constexpr int bulkRoutes = 33;
 constexpr int generatorTypeSub = 1;
 constexpr int generatorLevelSub = 2;
-constexpr int linkKindMute = 22;
-constexpr int linkKindGain = 23;
 
 constexpr int portOffset = 10;
 constexpr int inputPortKind = 0;
@@ -38,16 +33,6 @@ constexpr int outputPortKind = 1;
 
 const char mutedStyle[] = "QPushButton{background-color: rgb(255, 0, 0);border: 0px;}";
 const char soundingStyle[] = "QPushButton{background-color: rgb(255, 255, 255);border: 0px;}";
-
-QString label(const char *text)
-{
-    return QCoreApplication::translate("QLabel", text);
-}
-
-QString gainText(int gain)
-{
-    return gain == 0 ? QStringLiteral("Off") : AllData::numberText(AllData::gainToDb(gain));
-}
 
 QString generatorText(int level)
 {
@@ -66,7 +51,7 @@ quint8 &muteOf(bool input, int channel)
 
 int wireChannel(bool input, int channel)
 {
-    return input ? channel : channel + outputWireBase;
+    return input ? channel : channel + AllData::OutputWireBase;
 }
 
 void propagate(bool input, int kind, int channel)
@@ -75,26 +60,6 @@ void propagate(bool input, int kind, int channel)
         AllData::propagateInputLink(kind, channel);
     else
         AllData::propagateOutputLink(kind, channel);
-}
-
-// Channels the connected variant has; all of them while none is known.
-int inputsOnDevice()
-{
-    switch (AllData::deviceVariant()) {
-    case 2:
-        return 3;
-    case 3:
-    case 4:
-        return 2;
-    default:
-        return AllData::InputCount;
-    }
-}
-
-int outputsOnDevice()
-{
-    const int variant = AllData::deviceVariant();
-    return variant == 2 || variant == 4 ? 6 : AllData::OutputCount;
 }
 
 bool validChannel(int channel, int count)
@@ -258,7 +223,7 @@ void HomePageView::toggleMute(bool input, int channel)
 {
     quint8 &mute = muteOf(input, channel);
     mute = mute ? 0 : muted;
-    propagate(input, linkKindMute, channel);
+    propagate(input, LinkMute, channel);
     refreshMuteButtons();
     sendCommand(CmdMute, wireChannel(input, channel));
 }
@@ -286,8 +251,8 @@ void HomePageView::applyFaderGain(bool input, int channel, int value)
     DLineEdit *edit = m_gainEdits.at(input ? channel : AllData::InputCount + channel);
     gainOf(input, channel) = static_cast<quint8>(value);
     edit->setNumValue(channel, value);
-    setTextQuietly(edit, gainText(value));
-    propagate(input, linkKindGain, channel);
+    setTextQuietly(edit, AllData::gainText(value));
+    propagate(input, LinkGain, channel);
     refreshFromData();
     sendCommand(CmdGain, wireChannel(input, channel));
 }
@@ -321,7 +286,7 @@ void HomePageView::applyTypedGain(bool input, int channel)
     fader->setValue(gain);
     edit->setText(gain == 0 ? QStringLiteral("Off") : AllData::numberText(db));
     m_signalsEnabled = true;
-    propagate(input, linkKindGain, channel);
+    propagate(input, LinkGain, channel);
     refreshFromData();
     sendCommand(CmdGain, wireChannel(input, channel));
 }
@@ -347,8 +312,8 @@ void HomePageView::applyStepGain(bool input, int channel, int value)
     QSlider *fader = input ? m_inputFaders.at(channel) : m_outputFaders.at(channel);
     gainOf(input, channel) = static_cast<quint8>(value);
     fader->setValue(value); // its own handler runs while signals are enabled
-    setTextQuietly(edit, gainText(value));
-    propagate(input, linkKindGain, channel);
+    setTextQuietly(edit, AllData::gainText(value));
+    propagate(input, LinkGain, channel);
     if (input)
         refreshFromData();
     sendCommand(CmdGain, wireChannel(input, channel));
@@ -442,9 +407,9 @@ void HomePageView::onBtnInputClicked(int num)
         return;
     const int button = num % inputButtonsPerRow;
     if (button == delayButton || button == antiFeedbackButton)
-        emit sigInterfaceChange(delayPage);
+        emit sigInterfaceChange(DelayPage);
     else
-        emit sigInterfaceChange(firstInputPage + num / inputButtonsPerRow);
+        emit sigInterfaceChange(FirstInputPage + num / inputButtonsPerRow);
 }
 
 void HomePageView::onBtnOutClicked(int num)
@@ -453,9 +418,9 @@ void HomePageView::onBtnOutClicked(int num)
     if (num < 0)
         return;
     if (num % outputButtonsPerRow == delayButton)
-        emit sigInterfaceChange(delayPage);
+        emit sigInterfaceChange(DelayPage);
     else
-        emit sigInterfaceChange(firstOutputPage + num / outputButtonsPerRow);
+        emit sigInterfaceChange(FirstOutputPage + num / outputButtonsPerRow);
 }
 
 void HomePageView::refreshFromData()
@@ -464,10 +429,10 @@ void HomePageView::refreshFromData()
         if (n < AllData::InputCount) {
             m_inputMutes.at(n)->setStyleSheet(muteOf(true, n) ? mutedStyle : soundingStyle);
             setFaderQuietly(m_inputFaders.at(n), gainOf(true, n));
-            m_gainEdits.at(n)->setText(gainText(gainOf(true, n)));
+            m_gainEdits.at(n)->setText(AllData::gainText(gainOf(true, n)));
         }
         m_outputMutes.at(n)->setStyleSheet(muteOf(false, n) ? mutedStyle : soundingStyle);
-        m_gainEdits.at(AllData::InputCount + n)->setText(gainText(gainOf(false, n)));
+        m_gainEdits.at(AllData::InputCount + n)->setText(AllData::gainText(gainOf(false, n)));
         setFaderQuietly(m_outputFaders.at(n), gainOf(false, n));
     }
     if (QRadioButton *type = m_generatorRadios.value(AllData::ChData.GenType, nullptr))
@@ -502,8 +467,8 @@ bool HomePageView::eventFilter(QObject *watched, QEvent *event)
 void HomePageView::placePorts()
 {
     TQWidget *overlay = ui->widget_Line;
-    const int inputs = inputsOnDevice();
-    const int outputs = outputsOnDevice();
+    const int inputs = AllData::inputsOnDevice();
+    const int outputs = AllData::outputsOnDevice();
     for (int anchor = 0; anchor < m_portAnchors.size(); ++anchor) {
         QWidget *button = m_portAnchors.at(anchor);
         const QPoint centre((button->width() - 1) / 2, (button->height() - 1) / 2);
@@ -526,8 +491,8 @@ void HomePageView::refreshRouteLines()
 {
     TQWidget *overlay = ui->widget_Line;
     overlay->clearRoutes();
-    const int inputs = inputsOnDevice();
-    const int outputs = outputsOnDevice();
+    const int inputs = AllData::inputsOnDevice();
+    const int outputs = AllData::outputsOnDevice();
     for (int i = 0; i < inputs; ++i) {
         for (int j = 0; j < outputs; ++j) {
             if (AllData::ChData.InCh[i].Route[j] != 0)
@@ -538,7 +503,7 @@ void HomePageView::refreshRouteLines()
 
 void HomePageView::sendRoute(int input, int output)
 {
-    sendCommand(CmdRoute, input, output + outputWireBase);
+    sendCommand(CmdRoute, input, output + AllData::OutputWireBase);
 }
 
 void HomePageView::setAllRoutes(quint8 value)
@@ -552,8 +517,8 @@ void HomePageView::setAllRoutes(quint8 value)
 // what the store now holds: every one of the 32 pairs edited and all alike.
 void HomePageView::onDataChange(QList<int> L, QList<int> R)
 {
-    const int inputs = inputsOnDevice();
-    const int outputs = outputsOnDevice();
+    const int inputs = AllData::inputsOnDevice();
+    const int outputs = AllData::outputsOnDevice();
     QList<int> ins;
     QList<int> outs;
     bool dropped = false;
@@ -644,17 +609,16 @@ void HomePageView::onconnctState()
 
 void HomePageView::onDisconnctState()
 {
-    ui->label_DeviceStatus->setText(label("设备未连接"));
+    ui->label_DeviceStatus->setText(labelText("设备未连接"));
 }
 
 void HomePageView::applyDeviceType()
 {
-    const int variant = AllData::deviceVariant();
-    if (variant == 0)
+    if (AllData::deviceVariant() == 0)
         return;
-    const bool inputC = variant == 1 || variant == 2;
-    const bool inputD = variant == 1;
-    const bool outputs78 = variant == 1 || variant == 3;
+    const bool inputC = AllData::hasInput(2);
+    const bool inputD = AllData::hasInput(3);
+    const bool outputs78 = AllData::hasOutput(6);
     for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_InputMuteC), ui->widget_InputC,
                        static_cast<QWidget *>(ui->groupBox_InputC)})
         w->setVisible(inputC);
@@ -682,43 +646,43 @@ void HomePageView::retranslate()
         onDisconnctState();
     else
         onconnctState();
-    ui->groupBox_InputSource->setTitle(label("输入信号源选择"));
-    ui->radioButton_SimulateInput->setText(label("模拟输入"));
-    ui->radioButton_SignalGen->setText(label("信号发生器"));
-    ui->label_System->setText(label("Velmora 系统控制"));
+    ui->groupBox_InputSource->setTitle(labelText("输入信号源选择"));
+    ui->radioButton_SimulateInput->setText(labelText("模拟输入"));
+    ui->radioButton_SignalGen->setText(labelText("信号发生器"));
+    ui->label_System->setText(labelText("Velmora 系统控制"));
 
     for (QPushButton *mute : m_inputMutes + m_outputMutes)
-        mute->setText(label("静音"));
+        mute->setText(labelText("静音"));
     const QString antiFeedback =
         AllData::language == 1 ? QStringLiteral("FBE") : QStringLiteral("防啸叫");
     for (int i = 0; i < AllData::InputCount; ++i) {
         const QString name =
-            label(QStringLiteral("输入%1").arg(QChar('A' + i)).toUtf8().constData());
+            labelText(QStringLiteral("输入%1").arg(QChar('A' + i)).toUtf8().constData());
         findChild<QLabel *>(QStringLiteral("label_Input%1").arg(QChar('A' + i)))->setText(name);
         findChild<QGroupBox *>(QStringLiteral("groupBox_Input%1").arg(QChar('A' + i)))
             ->setTitle(name);
-        m_inputRowButtons.at(i * inputButtonsPerRow)->setText(label("增益"));
-        m_inputRowButtons.at(i * inputButtonsPerRow + delayButton)->setText(label("延时"));
+        m_inputRowButtons.at(i * inputButtonsPerRow)->setText(labelText("增益"));
+        m_inputRowButtons.at(i * inputButtonsPerRow + delayButton)->setText(labelText("延时"));
         m_inputRowButtons.at(i * inputButtonsPerRow + antiFeedbackButton)->setText(antiFeedback);
-        m_inputRowButtons.at(i * inputButtonsPerRow + 4)->setText(label("压缩器"));
+        m_inputRowButtons.at(i * inputButtonsPerRow + 4)->setText(labelText("压缩器"));
     }
     for (int k = 0; k < AllData::OutputCount; ++k) {
-        const QString name = label(QStringLiteral("输出%1").arg(k + 1).toUtf8().constData());
+        const QString name = labelText(QStringLiteral("输出%1").arg(k + 1).toUtf8().constData());
         findChild<QLabel *>(QStringLiteral("label_Out%1").arg(k + 1))->setText(name);
         findChild<QGroupBox *>(QStringLiteral("groupBox_Out%1").arg(k + 1))->setTitle(name);
-        m_outputRowButtons.at(k * outputButtonsPerRow)->setText(label("增益"));
-        m_outputRowButtons.at(k * outputButtonsPerRow + delayButton)->setText(label("延时"));
-        m_outputRowButtons.at(k * outputButtonsPerRow + 3)->setText(label("压缩器"));
+        m_outputRowButtons.at(k * outputButtonsPerRow)->setText(labelText("增益"));
+        m_outputRowButtons.at(k * outputButtonsPerRow + delayButton)->setText(labelText("延时"));
+        m_outputRowButtons.at(k * outputButtonsPerRow + 3)->setText(labelText("压缩器"));
     }
-    ui->groupBox_SignalSource->setTitle(label("信号源"));
-    const QString level = label("电平");
+    ui->groupBox_SignalSource->setTitle(labelText("信号源"));
+    const QString level = labelText("电平");
     ui->label_SignalSource->setText(level);
     for (int i = 0; i < AllData::InputCount; ++i)
         findChild<QLabel *>(QStringLiteral("label_InputLeve%1").arg(QChar('A' + i)))
             ->setText(level);
     for (int k = 1; k <= AllData::OutputCount; ++k)
         findChild<QLabel *>(QStringLiteral("label_OutLevel%1").arg(k))->setText(level);
-    ui->radioButton_WhiteNoise->setText(label("白噪声"));
-    ui->radioButton_PinkNoise->setText(label("粉红噪声"));
-    ui->radioButton_Sine->setText(label("正弦"));
+    ui->radioButton_WhiteNoise->setText(labelText("白噪声"));
+    ui->radioButton_PinkNoise->setText(labelText("粉红噪声"));
+    ui->radioButton_Sine->setText(labelText("正弦"));
 }

@@ -141,6 +141,8 @@ private slots:
     void channelBlockOfUnknownChannelIsEmpty();
     void deviceVariant_data();
     void deviceVariant();
+    void channelsOfVariant_data();
+    void channelsOfVariant();
 };
 
 void TestImage::imageHasFixedSizeAndBlockOrder()
@@ -339,6 +341,54 @@ void TestImage::deviceVariant()
     QFETCH(int, variant);
     AllData::DeviceType = bytes;
     QCOMPARE(AllData::deviceVariant(), variant);
+}
+
+void TestImage::channelsOfVariant_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("inputs");  // one letter per present input
+    QTest::addColumn<QString>("outputs"); // one digit per present output
+    QTest::newRow("unknown: every channel") << QByteArray() << "ABCD"
+                                            << "12345678";
+    QTest::newRow("1: four and eight") << QByteArray("\x01", 1) << "ABCD"
+                                       << "12345678";
+    QTest::newRow("2: three and six") << QByteArray("\x02", 1) << "ABC"
+                                      << "123456";
+    QTest::newRow("3: two and eight") << QByteArray("\x03", 1) << "AB"
+                                      << "12345678";
+    QTest::newRow("4: two and six") << QByteArray("\x04", 1) << "AB"
+                                    << "123456";
+}
+
+void TestImage::channelsOfVariant()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, inputs);
+    QFETCH(QString, outputs);
+    AllData::DeviceType = bytes;
+    QString presentIn;
+    QString presentOut;
+    for (int wire = -1; wire <= 12; ++wire) {
+        const bool has = AllData::hasChannel(wire);
+        if (wire < 0 || wire > 11) {
+            QVERIFY2(!has, qPrintable(QString::number(wire)));
+            continue;
+        }
+        if (wire < AllData::OutputWireBase) {
+            QCOMPARE(AllData::hasInput(wire), has);
+            if (has)
+                presentIn += QChar('A' + wire);
+        } else {
+            QCOMPARE(AllData::hasOutput(wire - AllData::OutputWireBase), has);
+            if (has)
+                presentOut += QString::number(wire - AllData::OutputWireBase + 1);
+        }
+    }
+    QCOMPARE(presentIn, inputs);
+    QCOMPARE(presentOut, outputs);
+    QCOMPARE(AllData::inputsOnDevice(), inputs.size());
+    QCOMPARE(AllData::outputsOnDevice(), outputs.size());
+    AllData::DeviceType.clear();
 }
 
 QTEST_MAIN(TestImage)

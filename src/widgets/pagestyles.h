@@ -19,6 +19,15 @@ inline constexpr char plainChannelButton[] =
 inline constexpr char focusMarkedEdit[] =
     "background-color: rgb(255, 255, 127);color: rgb(255, 0, 0);";
 
+// On/off buttons of the editor pages.
+inline constexpr char onButton[] = "QPushButton{background-color: rgb(194, 167, 106);}";
+inline constexpr char offButton[] = "QPushButton{background-color: rgb(122, 100, 47);}";
+
+inline const char *onOffButton(bool on)
+{
+    return on ? onButton : offButton;
+}
+
 } // namespace PageStyles
 
 #endif // PAGESTYLES_H

@@ -1,0 +1,66 @@
+#include "editorsupport.h"
+
+#include "alldata.h"
+#include "pagestyles.h"
+
+#include <QLineEdit>
+
+namespace EditorSupport
+{
+
+namespace
+{
+QString withUnit(double value, const char *unit)
+{
+    return AllData::numberText(value) + QLatin1String(unit);
+}
+} // namespace
+
+QString dbText(double db)
+{
+    return withUnit(db, "dB");
+}
+
+QString dbuText(double dbu)
+{
+    return withUnit(dbu, "dBu");
+}
+
+QString msText(double ms)
+{
+    return withUnit(ms, "ms");
+}
+
+QString metreText(double metres)
+{
+    return withUnit(metres, "m");
+}
+
+QString percentText(double percent)
+{
+    return withUnit(percent, "%");
+}
+
+QString plainText(double value)
+{
+    return AllData::numberText(value);
+}
+
+QString levelText(int raw)
+{
+    return AllData::gainText(raw);
+}
+
+bool FocusMark::moveTo(QLineEdit *edit)
+{
+    if (edit == m_marked)
+        return false;
+    if (m_marked)
+        m_marked->setStyleSheet(QString());
+    m_marked = edit;
+    if (m_marked)
+        m_marked->setStyleSheet(QLatin1String(PageStyles::focusMarkedEdit));
+    return true;
+}
+
+} // namespace EditorSupport
