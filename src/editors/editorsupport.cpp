@@ -63,4 +63,14 @@ bool FocusMark::moveTo(QLineEdit *edit)
     return true;
 }
 
+int currentInput()
+{
+    return AllData::isInputPage(AllData::currentPage) ? AllData::currentPage - FirstInputPage : -1;
+}
+
+int withinRange(int value, int minimum, int maximum)
+{
+    return qBound(minimum, value, maximum);
+}
+
 } // namespace EditorSupport

@@ -51,6 +51,14 @@ private:
     QLineEdit *m_marked = nullptr;
 };
 
+// The input the current page names (0-3), or -1 while it names none: the
+// input page's panels edit that input's record.
+int currentInput();
+
+// A raw value from an image or a file limited to the range a widget steps or
+// indexes over.
+int withinRange(int value, int minimum, int maximum);
+
 } // namespace EditorSupport
 
 #endif // EDITORSUPPORT_H

@@ -130,7 +130,9 @@ void TestLocks::keyboardLockBlocksMouseKeyboardAndWheel()
     connectTo(fake);
     auto *muteA = work->findChild<QPushButton *>("pushButton_InputMuteA");
     auto *muteB = work->findChild<QPushButton *>("pushButton_InputMuteB");
-    auto *fader = work->findChild<QSlider *>("verticalSlider_InputA");
+    // The input page has a fader of the same name; the home page's is meant.
+    auto *fader =
+        work->findChild<QWidget *>("page_Home")->findChild<QSlider *>("verticalSlider_InputA");
     QVERIFY(muteA && muteB && fader);
     QWindow *handle = window->windowHandle();
     const auto clickThroughWindow = [&](QWidget *target) {

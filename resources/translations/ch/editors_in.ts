@@ -1,0 +1,240 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="zh_CN">
+<context>
+    <name>DEQLevelView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>DEQ</source>
+        <translation>DEQ</translation>
+    </message>
+    <message>
+        <source>DEQ1</source>
+        <translation>DEQ1</translation>
+    </message>
+    <message>
+        <source>DEQ2</source>
+        <translation>DEQ2</translation>
+    </message>
+    <message>
+        <source>DEQ3</source>
+        <translation>DEQ3</translation>
+    </message>
+    <message>
+        <source>增益:</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>频率:</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>启动电平</source>
+        <translation>Attack Level</translation>
+    </message>
+    <message>
+        <source>截止电平</source>
+        <translation>Cut-off level</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>DEQ pass</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>(1)当g&gt;0时，动态提升发生在启动电平之下，超过后会逐渐减少提升里。可用于对低频段进行动态提升。</source>
+        <translation>(1)g&gt;0.the dynameic boost occurs below the start level,after which it will gradually reduce the amount of boost.</translation>
+    </message>
+    <message>
+        <source>(2)当g&lt;0时，动态衰减发生在启动电平之上，高于后会逐渐增加衰减里。可用于对高频段进行动态衰减。</source>
+        <translation>(2)g&lt;0,the dynamic attenuation occurs above the starting level,and the attenuation will gradually increase after it is higher.</translation>
+    </message>
+</context>
+<context>
+    <name>EQSliderView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>GEQ 图示均衡器</source>
+        <translation>GEQ</translation>
+    </message>
+    <message>
+        <source>Q类型:</source>
+        <translation>Q Sharp</translation>
+    </message>
+    <message>
+        <source>GEQ 复位</source>
+        <translation>GEQ Reset</translation>
+    </message>
+    <message>
+        <source>GEQ 直通</source>
+        <translation>GEQ pass</translation>
+    </message>
+    <message>
+        <source>[dB]</source>
+        <translation>[dB]</translation>
+    </message>
+</context>
+<context>
+    <name>InputView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>通道/功能 选择</source>
+        <translation>Channel/function selection</translation>
+    </message>
+    <message>
+        <source>通道选择：</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>功能选择：</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>RMS 压缩器</source>
+        <translation>Compressor</translation>
+    </message>
+    <message>
+        <source>RMS复位</source>
+        <translation>Comp Reset</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Thr</translation>
+    </message>
+    <message>
+        <source>压缩比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>[输入:输出]</source>
+        <translation>[In:Out]</translation>
+    </message>
+    <message>
+        <source>启动时间</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>释放时间</source>
+        <translation>Release</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>GEQ 图示均衡器</source>
+        <translation>GEQ</translation>
+    </message>
+    <message>
+        <source>Q类型:</source>
+        <translation>Q Sharp</translation>
+    </message>
+    <message>
+        <source>GEQ 复位</source>
+        <translation>GEQ Reset</translation>
+    </message>
+    <message>
+        <source>GEQ 直通</source>
+        <translation>GEQ pass</translation>
+    </message>
+    <message>
+        <source>增益:</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>频率:</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>启动电平</source>
+        <translation>Attack Level</translation>
+    </message>
+    <message>
+        <source>截止电平</source>
+        <translation>Cut-off level</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>DEQ pass</translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>(1)当g&gt;0时，动态提升发生在启动电平之下，超过后会逐渐减少提升里。可用于对低频段进行动态提升。</source>
+        <translation>(1)g&gt;0.the dynameic boost occurs below the start level,after which it will gradually reduce the amount of boost.</translation>
+    </message>
+    <message>
+        <source>(2)当g&lt;0时，动态衰减发生在启动电平之上，高于后会逐渐增加衰减里。可用于对高频段进行动态衰减。</source>
+        <translation>(2)g&lt;0,the dynamic attenuation occurs above the starting level,and the attenuation will gradually increase after it is higher.</translation>
+    </message>
+    <message>
+        <source>通道/功能 选择</source>
+        <translation>Channel/function selection</translation>
+    </message>
+    <message>
+        <source>通道选择：</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>功能选择：</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>压缩器复位</source>
+        <translation>Compressor Reset</translation>
+    </message>
+    <message>
+        <source>压缩器参数</source>
+        <translation>Comp Parameter</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Thr</translation>
+    </message>
+    <message>
+        <source>压缩比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>启动时间</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>释放时间</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>[输入:输出]</source>
+        <translation>[In:Out]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+#include "eqsliderview.h"
+#include "ui_eqsliderview.h"
+
+#include "alldata.h"
+#include "editorsupport.h"
+#include "hxsenddatahandle.h"
+#include "labeltext.h"
+#include "pagestyles.h"
+
+#include <QEvent>
+
+using EditorSupport::WidgetWriteScope;
+
+namespace
+{
+constexpr quint8 FlatGain = 120;
+constexpr quint8 QByteOfType0 = 40;
+constexpr quint8 QByteOfOtherTypes = 80;
+} // namespace
+
+EQSliderView::EQSliderView(QWidget *parent) : QWidget(parent), ui(new Ui::EQSliderView)
+{
+    ui->setupUi(this);
+    filling = true;
+    initWidget();
+    initConnect();
+    retranslate();
+}
+
+EQSliderView::~EQSliderView()
+{
+    delete ui;
+}
+
+quint8 EQSliderView::bandQByte(int qType)
+{
+    return qType != 0 ? QByteOfOtherTypes : QByteOfType0;
+}
+
+void EQSliderView::applyQType(InChannel &record)
+{
+    const quint8 q = bandQByte(record.GEQQType);
+    for (int b = 0; b < AllData::GeqBands; ++b)
+        record.GEQQ[b] = q;
+}
+
+QSlider *EQSliderView::bandSlider(int band) const
+{
+    static const int faderNumbers[AllData::GeqBands] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                        11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                                        21, 22, 23, 24, 25, 28, 35, 36};
+    if (band < 0 || band >= AllData::GeqBands)
+        return nullptr;
+    return findChild<QSlider *>(QStringLiteral("verticalSlider_%1").arg(faderNumbers[band]));
+}
+
+void EQSliderView::initWidget()
+{
+    qTypeNames << QStringLiteral("GQ600") << QStringLiteral("Sqecial");
+    WidgetWriteScope scope(filling);
+    ui->comboBox_QType->addItems(qTypeNames);
+}
+
+void EQSliderView::initConnect()
+{
+    for (int b = 0; b < AllData::GeqBands; ++b) {
+        connect(
+            bandSlider(b), &QSlider::valueChanged, this, [this, b] { onSliderValueChanged(b); },
+            Qt::DirectConnection);
+    }
+    connect(this, &EQSliderView::sigDisposeData, HXSendDatahandle::instance(),
+            &HXSendDatahandle::onDisposeData);
+}
+
+void EQSliderView::retranslate()
+{
+    ui->groupBox_GEQ->setTitle(labelText("GEQ 图示均衡器"));
+    ui->label_QType->setText(labelText("Q类型:"));
+    ui->pushButton_Restoration->setText(labelText("GEQ 复位"));
+    ui->pushButton_StraightIn->setText(labelText("GEQ 直通"));
+}
+
+void EQSliderView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void EQSliderView::sendCommand(int cmd, int a, int b, int c)
+{
+    ComData frame = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
+    emit sigDisposeData(AllData::currentDevice, frame);
+}
+
+void EQSliderView::showBypass(quint8 bypass)
+{
+    ui->pushButton_StraightIn->setStyleSheet(PageStyles::onOffButton(bypass != 0));
+}
+
+void EQSliderView::refreshChannel(int n)
+{
+    if (n < 0 || n >= AllData::InputCount)
+        return;
+    const InChannel &record = AllData::ChData.InCh[n];
+    {
+        WidgetWriteScope scope(filling);
+        for (int b = 0; b < AllData::GeqBands; ++b)
+            bandSlider(b)->setValue(record.GEQGain[b]);
+        // A type the combo does not hold leaves it without a choice.
+        ui->comboBox_QType->setCurrentIndex(record.GEQQType < qTypeNames.size() ? record.GEQQType
+                                                                                : -1);
+    }
+    showBypass(record.GEQBypass);
+}
+
+void EQSliderView::onSliderValueChanged(int num)
+{
+    emit sigClearFocus();
+    const int ch = EditorSupport::currentInput();
+    if (!filling || ch < 0)
+        return;
+    AllData::ChData.InCh[ch].GEQGain[num] = quint8(bandSlider(num)->value());
+    emit sigGEQequalizerValueChanged(num);
+    AllData::propagateInputLink(LinkBandGain, num);
+    sendCommand(CmdEq, 7, num, ch);
+}
+
+void EQSliderView::on_comboBox_QType_currentIndexChanged(int index)
+{
+    emit sigClearFocus();
+    const int ch = EditorSupport::currentInput();
+    if (!filling || ch < 0 || index < 0)
+        return;
+    AllData::ChData.InCh[ch].GEQQType = quint8(index);
+    emit sigGEqQType(index);
+    AllData::propagateInputLink(LinkDeqType, -1);
+    sendCommand(CmdEq, 8, ch, -1);
+}
+
+void EQSliderView::on_pushButton_StraightIn_clicked()
+{
+    emit sigClearFocus();
+    const int ch = EditorSupport::currentInput();
+    if (ch < 0)
+        return;
+    InChannel &record = AllData::ChData.InCh[ch];
+    record.GEQBypass = record.GEQBypass == 0 ? 1 : 0;
+    showBypass(record.GEQBypass);
+    AllData::propagateInputLink(LinkBypass, -1);
+    sendCommand(CmdEq, 1, ch, -1);
+    emit sigPass();
+}
+
+// The reset also brings the band Q bytes to those of the reset type, so the
+// next band command carries the Q the device uses after its own reset.
+void EQSliderView::on_pushButton_Restoration_clicked()
+{
+    emit sigClearFocus();
+    const int ch = EditorSupport::currentInput();
+    if (ch < 0)
+        return;
+    InChannel &record = AllData::ChData.InCh[ch];
+    {
+        WidgetWriteScope scope(filling);
+        record.GEQQType = 0;
+        for (int b = 0; b < AllData::GeqBands; ++b) {
+            record.GEQGain[b] = FlatGain;
+            record.GEQQ[b] = bandQByte(record.GEQQType);
+            bandSlider(b)->setValue(FlatGain);
+            AllData::propagateInputLink(LinkBandReset, b);
+            AllData::propagateInputLink(LinkBandQ, b);
+        }
+        ui->comboBox_QType->setCurrentIndex(0);
+    }
+    sendCommand(CmdBulk, 4, ch, -1);
+    emit sigEQrestoration();
+}

@@ -1,0 +1,66 @@
+#ifndef EQSLIDERVIEW_H
+#define EQSLIDERVIEW_H
+
+#include "comdata.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+struct InChannel;
+class QSlider;
+
+namespace Ui
+{
+class EQSliderView;
+}
+
+// Graphic-EQ panel of the input page: 28 band faders, the band Q type,
+// straight-through and reset for the input the current page names.
+class EQSliderView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EQSliderView(QWidget *parent = nullptr);
+    ~EQSliderView() override;
+
+    void refreshChannel(int n);
+    QSlider *bandSlider(int band) const;
+
+    // The band Q byte every graphic-EQ band of an input carries under a Q
+    // type: 40 (Q 4.0) for type 0, 80 (Q 8.0) for any other.
+    static quint8 bandQByte(int qType);
+    // Writes that byte into all 28 bands of the record.
+    static void applyQType(InChannel &record);
+
+signals:
+    void sigGEQequalizerValueChanged(int num);
+    void sigDisposeData(QString device, ComData &command);
+    void sigEQrestoration();
+    void sigPass();
+    void sigGEqQType(int num);
+    void sigClearFocus();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void onSliderValueChanged(int num);
+    void on_comboBox_QType_currentIndexChanged(int index);
+    void on_pushButton_Restoration_clicked();
+    void on_pushButton_StraightIn_clicked();
+
+private:
+    void initWidget();
+    void initConnect();
+    void retranslate();
+    void sendCommand(int cmd, int a, int b, int c);
+    void showBypass(quint8 bypass);
+
+    Ui::EQSliderView *ui;
+    QStringList qTypeNames;
+    bool filling = true;
+};
+
+#endif // EQSLIDERVIEW_H
