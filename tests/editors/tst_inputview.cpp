@@ -1,0 +1,920 @@
+// The input page with its graphic-EQ and dynamic-EQ panels: every control
+// stores its value, copies it across the link group and hands one frame per
+// change to the outgoing-data handler; refreshes only show.
+
+#include "inputpagefixture.h"
+
+#include "chartview.h"
+#include "comp_view.h"
+#include "dlineedit.h"
+#include "startup.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace inputpage;
+using workarea::hex;
+
+namespace
+{
+using Frames = QList<QByteArray>;
+
+const QString ActiveStyle =
+    QStringLiteral("QToolButton{background-color: rgb(194, 167, 106);border-bottom-left-radius:7px;"
+                   "border-bottom-right-radius:7px;}");
+const QString Gold = QStringLiteral("QPushButton{background-color: rgb(194, 167, 106);}");
+const QString Dark = QStringLiteral("QPushButton{background-color: rgb(122, 100, 47);}");
+const QString Marked =
+    QStringLiteral("background-color: rgb(255, 255, 127);color: rgb(255, 0, 0);");
+
+Frames frames(std::initializer_list<const char *> texts)
+{
+    Frames out;
+    for (const char *text : texts)
+        out << hex(text);
+    return out;
+}
+
+// A raw field of an input record named as in the tables below.
+int field(int ch, const QString &name, int band)
+{
+    const InChannel &r = AllData::ChData.InCh[ch];
+    if (name == "Comp")
+        return r.Comp[band];
+    if (name == "GEQGain")
+        return r.GEQGain[band];
+    if (name == "DEQGain")
+        return r.DEQGain[band];
+    if (name == "DEQQ")
+        return r.DEQQ[band];
+    if (name == "DEQFreq")
+        return r.DEQFreq[band];
+    if (name == "DEQType")
+        return r.DEQType[band];
+    if (name == "DEQOn")
+        return r.DEQOn[band];
+    if (name == "DEQStart")
+        return r.DEQStart[band];
+    if (name == "DEQClose")
+        return r.DEQClose[band];
+    qFatal("unknown field %s", qPrintable(name));
+    return -1;
+}
+} // namespace
+
+class TestInputView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void afterConstructionTheGraphicEqShows();
+    void refreshSendsNothing_data();
+    void refreshSendsNothing();
+    void refreshForcesGraphicEqQBytes_data();
+    void refreshForcesGraphicEqQBytes();
+    void valuesBeyondRangeAreLimitedForTheWidgets();
+
+    void compressorControls_data();
+    void compressorControls();
+    void compressorResetIsOneBulkFrame();
+
+    void graphicEqFaders_data();
+    void graphicEqFaders();
+    void qTypeSwitchRewritesQBytes();
+    void straightThroughToggles();
+    void graphicEqResetIsOneBulkFrameAndSetsQBytes();
+
+    void panelSwitchingStoresInEqPage();
+
+    void dynamicEqControls_data();
+    void dynamicEqControls();
+    void startAndCloseLevels_data();
+    void startAndCloseLevels();
+    void dynamicEqResetIsOneBulkFrame();
+
+    void draggingADynamicEqBandSendsItsCommand();
+    void chartEditsDoNothingUnderTheGraphicEq();
+    void otherChartItemsAreNeverDynamicEqBands_data();
+    void otherChartItemsAreNeverDynamicEqBands();
+
+    void linkedInputsReceiveEveryEdit();
+    void channelButtons();
+    void deviceVariantHidesChannelButtons_data();
+    void deviceVariantHidesChannelButtons();
+    void focusMarks();
+    void languageChangeSetsRunTimeTexts();
+
+private:
+    template <typename T> T *child(const QString &name) const
+    {
+        T *widget = page->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    void show(int ch, bool geq);
+    static void type(QLineEdit *edit, const QString &text);
+    void act(const QString &action, const QString &name, const QString &value);
+
+    std::unique_ptr<InputView> page;
+    std::unique_ptr<PageFrames> sent;
+};
+
+void TestInputView::initTestCase()
+{
+    startup::registerMetaTypes();
+}
+
+void TestInputView::init()
+{
+    resetInputs();
+    page = std::make_unique<InputView>();
+    page->resize(1200, 560);
+    sent = std::make_unique<PageFrames>(page.get());
+}
+
+void TestInputView::cleanup()
+{
+    sent.reset();
+    page.reset();
+}
+
+void TestInputView::show(int ch, bool geq)
+{
+    AllData::currentPage = FirstInputPage + ch;
+    AllData::ChData.InEqPage = geq ? 1 : 0;
+    page->refreshChannel(ch);
+    sent->take();
+}
+
+void TestInputView::type(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// One user action on a control found by name: "fader" and "combo" set the
+// value, "up" and "down" step an edit, "typed" types and confirms,
+// "click" presses a button.
+void TestInputView::act(const QString &action, const QString &name, const QString &value)
+{
+    if (action == "fader")
+        child<QSlider>(name)->setValue(value.toInt());
+    else if (action == "combo")
+        child<QComboBox>(name)->setCurrentIndex(value.toInt());
+    else if (action == "up")
+        QTest::keyClick(child<DLineEdit>(name), Qt::Key_Up);
+    else if (action == "down")
+        QTest::keyClick(child<DLineEdit>(name), Qt::Key_Down);
+    else if (action == "typed")
+        type(child<DLineEdit>(name), value);
+    else if (action == "click")
+        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+    else
+        qFatal("unknown action %s", qPrintable(action));
+}
+
+void TestInputView::afterConstructionTheGraphicEqShows()
+{
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+    QCOMPARE(child<QToolButton>("toolButton_GEQ")->styleSheet(), ActiveStyle);
+    QCOMPARE(child<QGroupBox>("groupBox_RMS")->title(), QStringLiteral("RMS 压缩器"));
+    QCOMPARE(child<QComboBox>("comboBox_QType")->count(), 2);
+    QCOMPARE(child<QComboBox>("comboBox_QType")->itemText(1), QStringLiteral("Sqecial"));
+    QCOMPARE(child<QComboBox>("comboBox_Type3")->itemText(2), QStringLiteral("HSEQ"));
+    QCOMPARE(child<QLabel>("label_24")->text(), QStringLiteral("6.3K"));
+    QCOMPARE(child<QLabel>("label_dB3")->text(), QStringLiteral("0dB"));
+    QVERIFY(sent->payloads.isEmpty());
+}
+
+void TestInputView::refreshSendsNothing_data()
+{
+    QTest::addColumn<bool>("geq");
+    QTest::newRow("graphic EQ") << true;
+    QTest::newRow("dynamic EQ") << false;
+}
+
+void TestInputView::refreshSendsNothing()
+{
+    QFETCH(bool, geq);
+    const int ch = 2;
+    AllData::currentPage = FirstInputPage + ch;
+    AllData::ChData.InEqPage = geq ? 1 : 0;
+    QSignalSpy handed(page.get(), &InputView::sigInputCHDataChange);
+    page->refreshChannel(ch);
+    QVERIFY(sent->payloads.isEmpty());
+    QCOMPARE(handed.count(), 0);
+
+    const InChannel &r = AllData::ChData.InCh[ch];
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), geq ? 0 : 1);
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA")->text(), QStringLiteral("-18dB"));
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_2")->text(), QStringLiteral("42%"));
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_3")->text(), QStringLiteral("86ms"));
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_4")->text(), QStringLiteral("976ms"));
+    QCOMPARE(child<QSlider>("verticalSlider_InputA_4")->value(), 62);
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_4")->value(), 62);
+    QCOMPARE(child<COMP_VIEW>("compView")->threshold(), -18);
+    auto *chart = child<Chartview>("chartView");
+    if (geq) {
+        QCOMPARE(chart->curveData().count, 28);
+        QCOMPARE(chart->curveData().gain[5], AllData::geqGainToDb(r.GEQGain[5]));
+        QCOMPARE(child<QSlider>("verticalSlider_36")->value(), int(r.GEQGain[27]));
+        QCOMPARE(child<QPushButton>("pushButton_StraightIn")->styleSheet(), Gold);
+        QVERIFY(!Chartview::mouseEditing);
+    } else {
+        QCOMPARE(chart->curveData().count, 3);
+        QCOMPARE(chart->curveData().freq[1], 1000.0f);
+        QCOMPARE(child<DLineEdit>("lineEdit_Gain1")->text(), QStringLiteral("-1.6dB"));
+        QCOMPARE(child<DLineEdit>("lineEdit_Q2")->text(), QStringLiteral("1.1"));
+        QCOMPARE(child<DLineEdit>("lineEdit_Freq3")->text(), QStringLiteral("8000"));
+        QCOMPARE(child<DLineEdit>("lineEdit_StartLevel1")->text(), QStringLiteral("-26dBu"));
+        QCOMPARE(child<DLineEdit>("lineEdit_ColseLevel3")->text(), QStringLiteral("-8dBu"));
+        QCOMPARE(child<DLineEdit>("lineEdit_ColseLevel3")->value(), 22);
+        QCOMPARE(child<QPushButton>("pushButton_StraightIn2")->styleSheet(), Gold);
+        QVERIFY(Chartview::mouseEditing);
+    }
+}
+
+void TestInputView::refreshForcesGraphicEqQBytes_data()
+{
+    QTest::addColumn<int>("qType");
+    QTest::addColumn<int>("qByte");
+    QTest::newRow("GQ600") << 0 << 40;
+    QTest::newRow("Sqecial") << 1 << 80;
+}
+
+void TestInputView::refreshForcesGraphicEqQBytes()
+{
+    QFETCH(int, qType);
+    QFETCH(int, qByte);
+    InChannel &r = AllData::ChData.InCh[1];
+    r.GEQQType = quint8(qType);
+    for (quint8 &q : r.GEQQ)
+        q = 7;
+    show(1, true);
+    for (int b = 0; b < 28; ++b)
+        QCOMPARE(int(r.GEQQ[b]), qByte);
+    for (int b = 28; b < 31; ++b)
+        QCOMPARE(int(r.GEQQ[b]), 7);
+    QCOMPARE(child<QComboBox>("comboBox_QType")->currentIndex(), qType);
+    QCOMPARE(child<Chartview>("chartView")->curveData().Q[9], qByte / 10.0f);
+}
+
+// Bytes an image may hold beyond any range: the widgets step and index
+// within theirs, the texts show what the record holds.
+void TestInputView::valuesBeyondRangeAreLimitedForTheWidgets()
+{
+    InChannel &r = AllData::ChData.InCh[0];
+    r.Comp[2] = 200;
+    r.DEQType[1] = 9;
+    r.DEQGain[0] = 250;
+    r.DEQStart[2] = 90;
+    r.DEQFreq[0] = 40000;
+    r.GEQCount = 500;
+    r.DEQCount = -7;
+    show(0, false);
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_3")->value(), 127);
+    QCOMPARE(child<QComboBox>("comboBox_Type2")->currentIndex(), 2);
+    QCOMPARE(child<DLineEdit>("lineEdit_Gain1")->value(), 210);
+    QCOMPARE(child<DLineEdit>("lineEdit_StartLevel3")->value(), 48);
+    QCOMPARE(child<DLineEdit>("lineEdit_StartLevel3")->text(), QStringLiteral("54dBu"));
+    QCOMPARE(child<DLineEdit>("lineEdit_Freq1")->value(), 20000);
+    QCOMPARE(child<Chartview>("chartView")->curveData().count, 0);
+    show(0, true);
+    QCOMPARE(child<Chartview>("chartView")->curveData().count, 28);
+    QVERIFY(sent->payloads.isEmpty());
+}
+
+void TestInputView::compressorControls_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("threshold typed below range") << "typed" << 0 << "-60" << 0 << "-50dB";
+    QTest::newRow("threshold typed above range") << "typed" << 0 << "10" << 56 << "6dB";
+    QTest::newRow("threshold typed without digits") << "typed" << 0 << "dB" << 50 << "0dB";
+    QTest::newRow("ratio typed") << "typed" << 1 << "50" << 50 << "50%";
+    QTest::newRow("attack typed 4 ms") << "typed" << 2 << "4" << 1 << "3ms";
+    QTest::newRow("attack typed 700 ms") << "typed" << 2 << "700" << 127 << "500ms";
+    QTest::newRow("attack typed 35ms") << "typed" << 2 << "35ms" << 9 << "35ms";
+    QTest::newRow("release typed 3000 ms") << "typed" << 3 << "3000" << 127 << "2000ms";
+    QTest::newRow("threshold fader") << "fader" << 0 << "12" << 12 << "-38dB";
+    QTest::newRow("release fader to the top") << "fader" << 3 << "127" << 127 << "2000ms";
+    QTest::newRow("ratio stepped up") << "up" << 1 << "" << 42 << "42%";
+    QTest::newRow("attack stepped down") << "down" << 2 << "" << 20 << "78ms";
+}
+
+void TestInputView::compressorControls()
+{
+    QFETCH(QString, action);
+    QFETCH(int, i);
+    QFETCH(QString, value);
+    QFETCH(int, raw);
+    QFETCH(QString, text);
+    const int ch = 1;
+    show(ch, true);
+    const QString suffix = i == 0 ? QString() : QStringLiteral("_%1").arg(i + 1);
+    const QString edit = "lineEdit_InputA" + suffix;
+    act(action, action == "fader" ? "verticalSlider_InputA" + suffix : edit, value);
+
+    QCOMPARE(field(ch, "Comp", i), raw);
+    QCOMPARE(child<DLineEdit>(edit)->text(), text);
+    QCOMPARE(child<DLineEdit>(edit)->value(), raw);
+    QCOMPARE(child<QSlider>("verticalSlider_InputA" + suffix)->value(), raw);
+    QByteArray expected = hex("05");
+    expected.append(char(2 + i)).append(char(ch)).append(char(raw));
+    QCOMPARE(sent->take(), Frames{expected});
+    QCOMPARE(child<COMP_VIEW>("compView")->threshold(),
+             AllData::thresholdToDb(AllData::ChData.InCh[ch].Comp[0]));
+}
+
+void TestInputView::compressorResetIsOneBulkFrame()
+{
+    linkInputs({2, 3});
+    show(2, false);
+    QTest::mouseClick(child<QPushButton>("pushButton_RMS"), Qt::LeftButton);
+    QCOMPARE(sent->take(), frames({"F40502"}));
+    for (int ch : {2, 3}) {
+        const quint8 *comp = AllData::ChData.InCh[ch].Comp;
+        QCOMPARE(QList<int>({comp[0], comp[1], comp[2], comp[3]}), QList<int>({0, 0, 1, 1}));
+    }
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA")->text(), QStringLiteral("-50dB"));
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_2")->text(), QStringLiteral("0%"));
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_3")->text(), QStringLiteral("3ms"));
+    QCOMPARE(child<DLineEdit>("lineEdit_InputA_4")->text(), QStringLiteral("15ms"));
+    QCOMPARE(child<QSlider>("verticalSlider_InputA_3")->value(), 1);
+    QCOMPARE(child<COMP_VIEW>("compView")->threshold(), -50);
+}
+
+void TestInputView::graphicEqFaders_data()
+{
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<QString>("fader");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("600 Hz of input B to the bottom")
+        << 1 << "verticalSlider_14" << 13 << 0 << hex("0407010D0028 5802");
+    QTest::newRow("31 Hz of input A to the top")
+        << 0 << "verticalSlider_1" << 0 << 240 << hex("04070000F0281F00");
+    QTest::newRow("10k of input C to the middle")
+        << 2 << "verticalSlider_28" << 25 << 120 << hex("04070219782810 27");
+    QTest::newRow("16k of input D")
+        << 3 << "verticalSlider_36" << 27 << 55 << hex("0407031B3728803E");
+}
+
+void TestInputView::graphicEqFaders()
+{
+    QFETCH(int, ch);
+    QFETCH(QString, fader);
+    QFETCH(int, band);
+    QFETCH(int, value);
+    QFETCH(QByteArray, frame);
+    show(ch, true);
+    QSignalSpy chartFollows(child<EQSliderView>("page_EQSliderView"),
+                            &EQSliderView::sigGEQequalizerValueChanged);
+    child<QSlider>(fader)->setValue(value);
+    QCOMPARE(field(ch, "GEQGain", band), value);
+    QCOMPARE(sent->take(), Frames{frame});
+    QCOMPARE(chartFollows.count(), 1);
+    QCOMPARE(chartFollows.first().at(0).toInt(), band);
+    QCOMPARE(Chartview::selectedIndex(), band);
+    QCOMPARE(child<Chartview>("chartView")->curveData().gain[band], AllData::geqGainToDb(value));
+}
+
+void TestInputView::qTypeSwitchRewritesQBytes()
+{
+    linkInputs({0, 1});
+    show(0, true);
+    auto *combo = child<QComboBox>("comboBox_QType");
+    combo->setCurrentIndex(1);
+    QCOMPARE(sent->take(), frames({"04080001"}));
+    for (int b = 0; b < 28; ++b)
+        QCOMPARE(int(AllData::ChData.InCh[0].GEQQ[b]), 80);
+    QCOMPARE(int(AllData::ChData.InCh[1].GEQQType), 1);
+    QCOMPARE(child<Chartview>("chartView")->curveData().Q[0], 8.0f);
+    QCOMPARE(child<Chartview>("chartView")->curveData().Q[27], 8.0f);
+    QCOMPARE(Chartview::selectedIndex(), 27);
+
+    // The next band command carries the new Q.
+    child<QSlider>("verticalSlider_5")->setValue(130);
+    QCOMPARE(sent->take(), frames({"04070004825050 00"}));
+
+    // Choosing the item already shown does nothing.
+    combo->setCurrentIndex(1);
+    QVERIFY(sent->payloads.isEmpty());
+}
+
+void TestInputView::straightThroughToggles()
+{
+    show(3, true);
+    auto *button = child<QPushButton>("pushButton_StraightIn");
+    auto *chart = child<Chartview>("chartView");
+    QSignalSpy passed(child<EQSliderView>("page_EQSliderView"), &EQSliderView::sigPass);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->styleSheet(), Dark);
+    QVERIFY(!chart->isEqOn());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->styleSheet(), Gold);
+    QVERIFY(chart->isEqOn());
+    QCOMPARE(sent->take(), frames({"04010300", "04010301"}));
+    QCOMPARE(passed.count(), 2);
+}
+
+// The reset leaves the band Q bytes on those of the reset type, so memory,
+// chart and the next band command agree with the device.
+void TestInputView::graphicEqResetIsOneBulkFrameAndSetsQBytes()
+{
+    linkInputs({1, 2});
+    AllData::ChData.InCh[1].GEQQType = 1;
+    show(1, true);
+    QCOMPARE(int(AllData::ChData.InCh[1].GEQQ[3]), 80);
+    QSignalSpy restored(child<EQSliderView>("page_EQSliderView"), &EQSliderView::sigEQrestoration);
+    // Both panels name their reset button alike.
+    auto *geq = child<EQSliderView>("page_EQSliderView");
+    QTest::mouseClick(geq->findChild<QPushButton *>("pushButton_Restoration"), Qt::LeftButton);
+    QCOMPARE(sent->take(), frames({"F40401"}));
+    QCOMPARE(restored.count(), 1);
+    for (int ch : {1, 2}) {
+        const InChannel &r = AllData::ChData.InCh[ch];
+        QCOMPARE(int(r.GEQQType), 0);
+        for (int b = 0; b < 28; ++b) {
+            QCOMPARE(int(r.GEQGain[b]), 120);
+            QCOMPARE(int(r.GEQQ[b]), 40);
+        }
+        QCOMPARE(int(r.GEQBypass), 1);
+    }
+    QCOMPARE(child<QComboBox>("comboBox_QType")->currentIndex(), 0);
+    QCOMPARE(child<QSlider>("verticalSlider_9")->value(), 120);
+    auto *chart = child<Chartview>("chartView");
+    QCOMPARE(chart->curveData().gain[8], 0.0f);
+    QCOMPARE(chart->curveData().Q[8], 4.0f);
+
+    child<QSlider>("verticalSlider_2")->setValue(121);
+    QCOMPARE(sent->take(), frames({"04070101792828 00"}));
+}
+
+void TestInputView::panelSwitchingStoresInEqPage()
+{
+    show(0, true);
+    auto *stack = child<QStackedWidget>("stackedWidget");
+    QTest::mouseClick(child<QToolButton>("toolButton_DEQ"), Qt::LeftButton);
+    QCOMPARE(int(AllData::ChData.InEqPage), 0);
+    QCOMPARE(stack->currentIndex(), 1);
+    QCOMPARE(child<QToolButton>("toolButton_DEQ")->styleSheet(), ActiveStyle);
+    QCOMPARE(child<Chartview>("chartView")->curveData().count, 3);
+    QCOMPARE(child<DLineEdit>("lineEdit_Freq2")->text(), QStringLiteral("1000"));
+    QTest::mouseClick(child<QToolButton>("toolButton_DEQ"), Qt::LeftButton);
+    QCOMPARE(int(AllData::ChData.InEqPage), 0);
+
+    QTest::mouseClick(child<QToolButton>("toolButton_GEQ"), Qt::LeftButton);
+    QCOMPARE(int(AllData::ChData.InEqPage), 1);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(child<QToolButton>("toolButton_GEQ")->styleSheet(), ActiveStyle);
+    QCOMPARE(child<Chartview>("chartView")->curveData().count, 28);
+    QVERIFY(sent->payloads.isEmpty());
+
+    // Another input shown afterwards keeps the chosen panel.
+    AllData::ChData.InEqPage = 0;
+    AllData::currentPage = FirstInputPage + 3;
+    page->refreshChannel(3);
+    QCOMPARE(stack->currentIndex(), 1);
+}
+
+void TestInputView::dynamicEqControls_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("frame");
+
+    // Input A's bands: gain 140, 145, 150; Q 10, 11, 12; 100, 1000, 8000 Hz.
+    QTest::newRow("gain fader") << "fader"
+                                << "verticalSlider_EQ1"
+                                << "200"
+                                << "DEQGain" << 0 << 200 << "lineEdit_Gain1"
+                                << "10dB" << hex("0B080000C80A6400");
+    QTest::newRow("gain stepped up") << "up"
+                                     << "lineEdit_Gain2"
+                                     << ""
+                                     << "DEQGain" << 1 << 146 << "lineEdit_Gain2"
+                                     << "-0.8dB" << hex("0B080001920BE803");
+    QTest::newRow("gain typed -0.35") << "typed"
+                                      << "lineEdit_Gain1"
+                                      << "-0.35"
+                                      << "DEQGain" << 0 << 148 << "lineEdit_Gain1"
+                                      << "-0.35dB" << hex("0B080000940A6400");
+    QTest::newRow("gain typed 20") << "typed"
+                                   << "lineEdit_Gain3"
+                                   << "20"
+                                   << "DEQGain" << 2 << 210 << "lineEdit_Gain3"
+                                   << "12dB" << hex("0B080002D20C401F");
+    QTest::newRow("Q typed 0.05") << "typed"
+                                  << "lineEdit_Q1"
+                                  << "0.05"
+                                  << "DEQQ" << 0 << 3 << "lineEdit_Q1"
+                                  << "0.3" << hex("0B0800008C036400");
+    QTest::newRow("Q typed 16") << "typed"
+                                << "lineEdit_Q2"
+                                << "16"
+                                << "DEQQ" << 1 << 150 << "lineEdit_Q2"
+                                << "15" << hex("0B08000191 96E803");
+    QTest::newRow("Q stepped down") << "down"
+                                    << "lineEdit_Q3"
+                                    << ""
+                                    << "DEQQ" << 2 << 11 << "lineEdit_Q3"
+                                    << "1.1" << hex("0B080002960B401F");
+    QTest::newRow("frequency typed 30000") << "typed"
+                                           << "lineEdit_Freq1"
+                                           << "30000"
+                                           << "DEQFreq" << 0 << 20000 << "lineEdit_Freq1"
+                                           << "20000" << hex("0B0800008C0A204E");
+    QTest::newRow("frequency typed 999.7") << "typed"
+                                           << "lineEdit_Freq2"
+                                           << "999.7"
+                                           << "DEQFreq" << 1 << 1000 << "lineEdit_Freq2"
+                                           << "1000" << hex("0B080001910BE803");
+    QTest::newRow("frequency typed 1000.4") << "typed"
+                                            << "lineEdit_Freq2"
+                                            << "1000.4"
+                                            << "DEQFreq" << 1 << 1000 << "lineEdit_Freq2"
+                                            << "1000" << hex("0B080001910BE803");
+    QTest::newRow("frequency typed 10") << "typed"
+                                        << "lineEdit_Freq3"
+                                        << "10"
+                                        << "DEQFreq" << 2 << 20 << "lineEdit_Freq3"
+                                        << "20" << hex("0B080002960C1400");
+    QTest::newRow("frequency stepped up") << "up"
+                                          << "lineEdit_Freq1"
+                                          << ""
+                                          << "DEQFreq" << 0 << 101 << "lineEdit_Freq1"
+                                          << "101" << hex("0B0800008C0A6500");
+    QTest::newRow("type") << "combo"
+                          << "comboBox_Type2"
+                          << "2"
+                          << "DEQType" << 1 << 2 << ""
+                          << "" << hex("0B02000102");
+    QTest::newRow("band switched off") << "click"
+                                       << "pushButton_StraightIn3"
+                                       << ""
+                                       << "DEQOn" << 2 << 0 << ""
+                                       << "" << hex("0B01000200");
+}
+
+void TestInputView::dynamicEqControls()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, fieldName);
+    QFETCH(int, band);
+    QFETCH(int, raw);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, frame);
+    show(0, false);
+    act(action, control, value);
+    QCOMPARE(field(0, fieldName, band), raw);
+    if (!edit.isEmpty()) {
+        QCOMPARE(child<DLineEdit>(edit)->text(), text);
+        QCOMPARE(child<DLineEdit>(edit)->value(), raw);
+    }
+    QCOMPARE(sent->take(), Frames{frame});
+
+    // The chart follows the panel.
+    const EqCurveBlock &curve = child<Chartview>("chartView")->curveData();
+    const InChannel &r = AllData::ChData.InCh[0];
+    QCOMPARE(curve.gain[band], AllData::eqGainToDb(r.DEQGain[band]));
+    QCOMPARE(curve.Q[band], AllData::rawToQ(r.DEQQ[band]));
+    QCOMPARE(curve.freq[band], float(r.DEQFreq[band]));
+    QCOMPARE(curve.type[band], int(r.DEQType[band]));
+    if (fieldName == "DEQGain")
+        QCOMPARE(child<QSlider>(QStringLiteral("verticalSlider_EQ%1").arg(band + 1))->value(), raw);
+    if (fieldName == "DEQOn")
+        QCOMPARE(child<QPushButton>(control)->styleSheet(), Dark);
+}
+
+void TestInputView::startAndCloseLevels_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("close");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("startAfter");
+    QTest::addColumn<int>("closeAfter");
+    QTest::addColumn<Frames>("sentFrames");
+
+    QTest::newRow("start fader below close") << 10 << 20 << "fader"
+                                             << "horizontalSlider_StartLevel1"
+                                             << "15" << 15 << 20 << frames({"0B0300000F"});
+    QTest::newRow("start fader past close snaps back")
+        << 10 << 20 << "fader"
+        << "horizontalSlider_StartLevel1"
+        << "30" << 20 << 20 << frames({"0B03000014"});
+    QTest::newRow("start fader past close already at it") << 20 << 20 << "fader"
+                                                          << "horizontalSlider_StartLevel1"
+                                                          << "25" << 20 << 20 << Frames();
+    QTest::newRow("start typed -6 under close 0 dBu") << 20 << 30 << "typed"
+                                                      << "lineEdit_StartLevel1"
+                                                      << "-6" << 30 << 30 << frames({"0B0300001E"});
+    QTest::newRow("start typed -6 already there") << 30 << 30 << "typed"
+                                                  << "lineEdit_StartLevel1"
+                                                  << "-6" << 30 << 30 << Frames();
+    QTest::newRow("start typed -7") << 20 << 30 << "typed"
+                                    << "lineEdit_StartLevel1"
+                                    << "-7" << 29 << 30 << frames({"0B0300001D"});
+    QTest::newRow("start stepped up to close") << 19 << 20 << "up"
+                                               << "lineEdit_StartLevel1"
+                                               << "" << 20 << 20 << frames({"0B03000014"});
+    QTest::newRow("close raised by typing") << 10 << 20 << "typed"
+                                            << "lineEdit_ColseLevel1"
+                                            << "0" << 10 << 30 << frames({"0B0400001E"});
+    QTest::newRow("close typed unchanged is sent again")
+        << 10 << 20 << "typed"
+        << "lineEdit_ColseLevel1"
+        << "-10" << 10 << 20 << frames({"0B04000014"});
+    QTest::newRow("close stepped down above start") << 10 << 20 << "down"
+                                                    << "lineEdit_ColseLevel1"
+                                                    << "" << 10 << 19 << frames({"0B04000013"});
+    QTest::newRow("close fader below start pulls it down")
+        << 20 << 30 << "fader"
+        << "horizontalSlider_ColseLevel1"
+        << "15" << 15 << 15 << frames({"0B0300000F", "0B0400000F"});
+    QTest::newRow("close typed below start pulls it down")
+        << 20 << 30 << "typed"
+        << "lineEdit_ColseLevel1"
+        << "-29" << 1 << 1 << frames({"0B03000001", "0B04000001"});
+}
+
+// The start level never rises above the close level of its band, on the
+// screen, in the linked input and in the device.
+void TestInputView::startAndCloseLevels()
+{
+    QFETCH(int, start);
+    QFETCH(int, close);
+    QFETCH(QString, action);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(int, startAfter);
+    QFETCH(int, closeAfter);
+    QFETCH(Frames, sentFrames);
+    linkInputs({0, 3});
+    for (int ch : {0, 3}) {
+        AllData::ChData.InCh[ch].DEQStart[0] = quint8(start);
+        AllData::ChData.InCh[ch].DEQClose[0] = quint8(close);
+    }
+    show(0, false);
+    act(action, control, value);
+
+    QCOMPARE(sent->take(), sentFrames);
+    for (int ch : {0, 3}) {
+        QCOMPARE(int(AllData::ChData.InCh[ch].DEQStart[0]), startAfter);
+        QCOMPARE(int(AllData::ChData.InCh[ch].DEQClose[0]), closeAfter);
+    }
+    QCOMPARE(child<QSlider>("horizontalSlider_StartLevel1")->value(), startAfter);
+    QCOMPARE(child<QSlider>("horizontalSlider_ColseLevel1")->value(), closeAfter);
+    QCOMPARE(child<DLineEdit>("lineEdit_StartLevel1")->text(),
+             QStringLiteral("%1dBu").arg(startAfter - 36));
+    QCOMPARE(child<DLineEdit>("lineEdit_ColseLevel1")->text(),
+             QStringLiteral("%1dBu").arg(closeAfter - 30));
+    QCOMPARE(child<DLineEdit>("lineEdit_StartLevel1")->value(), startAfter);
+}
+
+void TestInputView::dynamicEqResetIsOneBulkFrame()
+{
+    linkInputs({1, 2});
+    AllData::ChData.InCh[1].DEQOn[1] = 0;
+    AllData::ChData.InCh[1].DEQType[2] = 2;
+    show(1, false);
+    auto *deq = child<DEQLevelView>("page_DEQLevelView");
+    QTest::mouseClick(deq->findChild<QPushButton *>("pushButton_Restoration"), Qt::LeftButton);
+    QCOMPARE(sent->take(), frames({"F40B01"}));
+    const int freqs[3] = {22, 220, 2200};
+    for (int ch : {1, 2}) {
+        const InChannel &r = AllData::ChData.InCh[ch];
+        for (int b = 0; b < 3; ++b) {
+            QCOMPARE(int(r.DEQGain[b]), 150);
+            QCOMPARE(int(r.DEQQ[b]), 6);
+            QCOMPARE(r.DEQFreq[b], freqs[b]);
+            QCOMPARE(int(r.DEQStart[b]), 0);
+            QCOMPARE(int(r.DEQClose[b]), 0);
+            QCOMPARE(int(r.DEQType[b]), 0);
+        }
+    }
+    QCOMPARE(int(AllData::ChData.InCh[1].DEQOn[1]), 0);
+    QCOMPARE(child<DLineEdit>("lineEdit_Freq3")->text(), QStringLiteral("2200"));
+    QCOMPARE(child<DLineEdit>("lineEdit_Q2")->text(), QStringLiteral("0.6"));
+    QCOMPARE(child<QComboBox>("comboBox_Type3")->currentIndex(), 0);
+    QCOMPARE(child<QPushButton>("pushButton_StraightIn2")->styleSheet(), Dark);
+    QCOMPARE(child<Chartview>("chartView")->curveData().freq[2], 2200.0f);
+}
+
+void TestInputView::draggingADynamicEqBandSendsItsCommand()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    show(2, false);
+    auto *chart = child<Chartview>("chartView");
+    const QPoint from = chart->markerRect(1).center().toPoint();
+    const QPoint to = from + QPoint(40, -20);
+    QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to);
+
+    const InChannel &r = AllData::ChData.InCh[2];
+    QVERIFY(r.DEQFreq[1] > 1000);
+    QVERIFY(r.DEQGain[1] > 152);
+    QByteArray expected = hex("0B080201");
+    expected.append(char(r.DEQGain[1])).append(char(r.DEQQ[1]));
+    expected.append(char(r.DEQFreq[1] & 0xFF)).append(char(r.DEQFreq[1] >> 8));
+    const Frames payloads = sent->take();
+    QVERIFY(!payloads.isEmpty());
+    QCOMPARE(payloads.last(), expected);
+    for (const QByteArray &p : payloads)
+        QVERIFY(p.startsWith(hex("0B080201")));
+    QCOMPARE(child<DLineEdit>("lineEdit_Freq2")->text(), QString::number(r.DEQFreq[1]));
+    QCOMPARE(child<QSlider>("verticalSlider_EQ2")->value(), int(r.DEQGain[1]));
+}
+
+void TestInputView::chartEditsDoNothingUnderTheGraphicEq()
+{
+    show(0, true);
+    const InChannel before = AllData::ChData.InCh[0];
+    GEQ_Param param;
+    param.gain = 6.0f;
+    param.Q = 2.0f;
+    param.itemFreq = (1 << 16) | 500;
+    emit child<Chartview>("chartView")->valueChange(param);
+    QVERIFY(sent->payloads.isEmpty());
+    QCOMPARE(AllData::ChData.InCh[0].DEQFreq[1], before.DEQFreq[1]);
+    QCOMPARE(AllData::ChData.InCh[0].DEQGain[1], before.DEQGain[1]);
+}
+
+void TestInputView::otherChartItemsAreNeverDynamicEqBands_data()
+{
+    QTest::addColumn<int>("itemFreq");
+    QTest::newRow("high-pass handle") << ((100 << 16) | 300);
+    QTest::newRow("low-pass handle") << ((200 << 16) | 300);
+    QTest::newRow("band 3") << ((3 << 16) | 300);
+    QTest::newRow("negative item") << int(0xFFFF0000u | 300);
+}
+
+void TestInputView::otherChartItemsAreNeverDynamicEqBands()
+{
+    QFETCH(int, itemFreq);
+    show(0, false);
+    const QByteArray before = AllData::inputBlock(0);
+    GEQ_Param param;
+    param.gain = 3.0f;
+    param.Q = 1.0f;
+    param.itemFreq = itemFreq;
+    emit child<Chartview>("chartView")->valueChange(param);
+    QVERIFY(sent->payloads.isEmpty());
+    QCOMPARE(AllData::inputBlock(0), before);
+}
+
+void TestInputView::linkedInputsReceiveEveryEdit()
+{
+    linkInputs({0, 2});
+    show(0, true);
+    child<QSlider>("verticalSlider_7")->setValue(200);
+    child<QComboBox>("comboBox_QType")->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>("pushButton_StraightIn"), Qt::LeftButton);
+    child<QSlider>("verticalSlider_InputA_2")->setValue(77);
+    QTest::mouseClick(child<QToolButton>("toolButton_DEQ"), Qt::LeftButton);
+    type(child<DLineEdit>("lineEdit_Gain2"), "-3");
+    type(child<DLineEdit>("lineEdit_Q1"), "2.5");
+    type(child<DLineEdit>("lineEdit_Freq3"), "5000");
+    child<QComboBox>("comboBox_Type1")->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>("pushButton_StraightIn2"), Qt::LeftButton);
+    child<QSlider>("horizontalSlider_ColseLevel3")->setValue(40);
+
+    const InChannel &a = AllData::ChData.InCh[0];
+    const InChannel &c = AllData::ChData.InCh[2];
+    QCOMPARE(int(c.GEQGain[6]), 200);
+    QCOMPARE(int(c.GEQQType), 1);
+    QCOMPARE(int(c.GEQBypass), 0);
+    QCOMPARE(int(c.Comp[1]), 77);
+    QCOMPARE(int(c.DEQGain[1]), 135);
+    QCOMPARE(int(c.DEQQ[0]), 25);
+    QCOMPARE(c.DEQFreq[2], 5000);
+    QCOMPARE(int(c.DEQType[0]), 1);
+    QCOMPARE(int(c.DEQOn[1]), 0);
+    QCOMPARE(int(c.DEQClose[2]), 40);
+    QCOMPARE(int(a.DEQClose[2]), 40);
+    // Only the edited input is ever sent.
+    const Frames payloads = sent->take();
+    QCOMPARE(payloads.size(), 10);
+    for (const QByteArray &p : payloads)
+        QCOMPARE(int(quint8(p.at(2))), 0);
+    // Input B, not in the group, is untouched.
+    QCOMPARE(int(AllData::ChData.InCh[1].GEQGain[6]), int(quint8(100 + (6 * 7 + 1) % 40)));
+}
+
+void TestInputView::channelButtons()
+{
+    show(1, true);
+    QSignalSpy chosen(page.get(), &InputView::sigInputCHDataChange);
+    QTest::mouseClick(child<QToolButton>("toolButton_Input_CH_B"), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(AllData::currentPage, 3);
+
+    QTest::mouseClick(child<QToolButton>("toolButton_Input_CH_D"), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().at(0).toInt(), 5);
+    QCOMPARE(AllData::currentPage, 5);
+    QCOMPARE(AllData::previousPage, 3);
+    QCOMPARE(page->channelButton(3)->styleSheet(),
+             QStringLiteral("QToolButton{background-color: rgb(255, 128, 0);border:1px solid "
+                            "rgb(255,255,255);}"));
+    QCOMPARE(page->channelButton(1)->styleSheet(),
+             QStringLiteral("QToolButton{border:1px solid rgb(255,255,255);background-color: "
+                            "rgba(255, 255, 255,0);}"));
+    QCOMPARE(page->channelButton(4), nullptr);
+    QVERIFY(sent->payloads.isEmpty());
+}
+
+void TestInputView::deviceVariantHidesChannelButtons_data()
+{
+    QTest::addColumn<QByteArray>("variant");
+    QTest::addColumn<bool>("cShown");
+    QTest::addColumn<bool>("dShown");
+    QTest::newRow("variant 1") << hex("0100") << true << true;
+    QTest::newRow("variant 2") << hex("0200") << true << false;
+    QTest::newRow("variant 3") << hex("0003") << false << false;
+    QTest::newRow("variant 4") << hex("0400") << false << false;
+    QTest::newRow("no known code") << hex("0900") << true << true;
+}
+
+void TestInputView::deviceVariantHidesChannelButtons()
+{
+    QFETCH(QByteArray, variant);
+    QFETCH(bool, cShown);
+    QFETCH(bool, dShown);
+    page->show();
+    AllData::DeviceType = variant;
+    page->applyDeviceType();
+    QVERIFY(child<QToolButton>("toolButton_Input_CH_A")->isVisible());
+    QVERIFY(child<QToolButton>("toolButton_Input_CH_B")->isVisible());
+    QCOMPARE(child<QToolButton>("toolButton_Input_CH_C")->isVisible(), cShown);
+    QCOMPARE(child<QToolButton>("toolButton_Input_CH_D")->isVisible(), dShown);
+}
+
+void TestInputView::focusMarks()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    show(0, false);
+    auto *threshold = child<DLineEdit>("lineEdit_InputA");
+    auto *q = child<DLineEdit>("lineEdit_Q2");
+    QTest::mouseClick(threshold, Qt::LeftButton);
+    QCOMPARE(threshold->styleSheet(), Marked);
+    QTest::mouseClick(q, Qt::LeftButton);
+    QCOMPARE(q->styleSheet(), Marked);
+    QCOMPARE(threshold->styleSheet(), QString());
+
+    // A compressor control moves the marks, the panel's clear-focus signal
+    // removes the page's own.
+    threshold->setFocus();
+    child<QSlider>("verticalSlider_InputA_2")->setValue(5);
+    QCOMPARE(threshold->styleSheet(), Marked);
+    QCOMPARE(q->styleSheet(), QString());
+    child<QSlider>("verticalSlider_EQ1")->setValue(100);
+    QCOMPARE(threshold->styleSheet(), QString());
+}
+
+void TestInputView::languageChangeSetsRunTimeTexts()
+{
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(page.get(), &change);
+    QCOMPARE(child<QGroupBox>("groupBox_RMS")->title(), QStringLiteral("压缩器"));
+    QCOMPARE(child<QPushButton>("pushButton_RMS")->text(), QStringLiteral("压缩器复位"));
+    QCOMPARE(child<QGroupBox>("groupBox_RMSCompressor")->title(), QStringLiteral("压缩器参数"));
+    QCOMPARE(child<QToolButton>("toolButton_GEQ")->text(), QStringLiteral("GEQ"));
+    QCOMPARE(child<QLabel>("label_InputDBA")->text(), QStringLiteral("[dBu]"));
+}
+
+QTEST_MAIN(TestInputView)
+#include "tst_inputview.moc"
