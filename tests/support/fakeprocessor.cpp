@@ -101,7 +101,11 @@ bool applyEq(QByteArray &image, const QByteArray &p)
         return false;
     }
     case 8:
-        return isInput(ch) && put(image, inputBase(ch) + 122, p, 3, 1);
+        // The Q type sets every band's Q: 4.0 for type 0, 8.0 for the other.
+        if (!isInput(ch) || !put(image, inputBase(ch) + 122, p, 3, 1))
+            return false;
+        image.replace(inputBase(ch) + 38, 28, QByteArray(28, char(byteAt(p, 3) ? 80 : 40)));
+        return true;
     default:
         return false;
     }
@@ -204,6 +208,32 @@ bool applyWholeOrCopy(QByteArray &image, const QByteArray &p)
         return isOutput(ch) && put(image, outputBase(ch), p, 3, OutputBlock);
     }
     return false;
+}
+
+// The resets of one input's graphic EQ (F4 04), compressor (F4 05) and
+// dynamic EQ (F4 0B); the graphic-EQ reset leaves every band at Q 4.0.
+bool applyInputReset(QByteArray &image, const QByteArray &p)
+{
+    if (p.size() < 3 || !isInput(byteAt(p, 2)))
+        return false;
+    const int base = inputBase(byteAt(p, 2));
+    switch (byteAt(p, 1)) {
+    case 0x04:
+        image.replace(base + 10, 28, QByteArray(28, char(120)));
+        image.replace(base + 38, 28, QByteArray(28, char(40)));
+        image[base + 122] = 0;
+        return true;
+    case 0x05:
+        image.replace(base + 148, 4, QByteArray::fromHex("00000101"));
+        return true;
+    case 0x0B:
+        // Types, gains, Q, 22/220/2200 Hz, start and close levels.
+        image.replace(base + 124, 21,
+                      QByteArray::fromHex("0000009696960606061600DC009808000000000000"));
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -651,6 +681,8 @@ bool FakeProcessor::applyPayload(QByteArray &image, const QByteArray &p)
         return put(image, HeaderStart + 3, p, 1, 12);
     case 0xF2:
         return applyWholeOrCopy(image, p);
+    case 0xF4:
+        return applyInputReset(image, p);
     default:
         return false;
     }

@@ -22,9 +22,11 @@ class QTimer;
 //   FF F2 00  -> reply F2 00 <the 1174-byte image> (read all)
 //   anything else -> pure six-byte acknowledgement FD 32 E2 seq 00 00
 // and applies every parameter command to its own image (opcodes 02, 04, 05,
-// 07, 08, 09, 0A, 0B, 21, 30, E3, F9, F2 00 and F2 F6), so a test can compare
-// image() with the program's parameter set. Presets, resets and other actions
-// are only logged. It starts frames of its own (levels, busy reports) and logs
+// 07, 08, 09, 0A, 0B, 21, 30, E3, F9, F2 00 and F2 F6, and the input resets
+// F4 04, F4 05 and F4 0B; the graphic-EQ Q type 04 08 also sets the band Q
+// bytes), so a test can compare image() with the program's parameter set.
+// Presets, other resets and other actions are only logged. It starts frames
+// of its own (levels, busy reports) and logs
 // the 4-byte acknowledgements the program sends back.
 //
 // Misbehaviour on request: stay silent, drop some requests, answer late,

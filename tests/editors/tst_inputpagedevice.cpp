@@ -1,0 +1,212 @@
+// The input page against the simulated processor: the main window connects
+// through the real device link, and a session on the page, its compressor
+// and both EQ panels must leave the processor's image equal to the
+// program's own.
+
+#include "inputpagefixture.h"
+
+#include "chartview.h"
+#include "dlineedit.h"
+#include "fakeprocessor.h"
+#include "functionview.h"
+#include "mainwindow.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using workarea::hex;
+
+namespace
+{
+
+constexpr int linkBytes = 1151; // LinkIN[4], LinkOUT[8]
+constexpr int lockBytes = 1164; // InEqPage, PassWord[6], PassLock, KeyLock
+constexpr int inEqPageByte = 1164;
+constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
+
+// A varied image: no locks, no link groups, a valid source, the graphic-EQ
+// panel chosen, and band Q bytes that match each input's Q type, as the
+// processor keeps them.
+QByteArray deviceImage()
+{
+    QByteArray image = FakeProcessor::patternImage(33);
+    image.replace(linkBytes, 12, QByteArray(12, '\0'));
+    image.replace(lockBytes, 9, QByteArray(9, '\0'));
+    image[inEqPageByte] = 1;
+    image[sourceByte] = 0;
+    image[sourceByte + 1] = 0;
+    image[sourceByte + 2] = 20;
+    for (int ch = 0; ch < 4; ++ch) {
+        const int base = ch * 163;
+        const quint8 qType = quint8(image.at(base + 122)) & 1;
+        image[base + 122] = char(qType);
+        image.replace(base + 38, 28, QByteArray(28, char(qType ? 80 : 40)));
+    }
+    return image;
+}
+
+} // namespace
+
+class TestInputPageDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void sessionOnAllInputControlsReachesTheProcessor();
+
+private:
+    template <typename T> T *child(QObject *in, const QString &name)
+    {
+        T *widget = in->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    // Everything but the panel choice, which no command carries.
+    bool deviceMatchesStoreButPanel()
+    {
+        QByteArray device = fake->image();
+        QByteArray store = AllData::buildImage();
+        device[inEqPageByte] = 0;
+        store[inEqPageByte] = 0;
+        return device == store;
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FakeProcessor> fake;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<workarea::ModalAnswerer> answerer;
+};
+
+void TestInputPageDevice::initTestCase()
+{
+    startup::registerMetaTypes();
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+    workarea::isolateUserSettings(dir.path());
+    workarea::resetStore();
+    fake = std::make_unique<FakeProcessor>();
+    QVERIFY(fake->isOpen());
+    fake->setImage(deviceImage());
+    window = std::make_unique<MainWindow>();
+    window->setPortLister([this] { return QStringList{fake->portName()}; });
+    window->resize(1400, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    answerer = std::make_unique<workarea::ModalAnswerer>();
+
+    window->findChild<QAction *>("connectAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
+    QCOMPARE(AllData::currentDevice, fake->portName());
+    QVERIFY(fake->image() == AllData::buildImage());
+    QVERIFY(fake->waitForPayload(hex("F57F")));
+    fake->clearLog();
+}
+
+void TestInputPageDevice::cleanupTestCase()
+{
+    window.reset();
+    answerer.reset();
+}
+
+void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
+{
+    auto *work = window->findChild<FunctionView *>();
+    QVERIFY(work);
+    QTest::mouseClick(work->pageButtonAt(FirstInputPage), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, int(FirstInputPage));
+    auto *page = child<InputView>(work, "page_Input");
+    auto *geq = child<EQSliderView>(page, "page_EQSliderView");
+    auto *deq = child<DEQLevelView>(page, "page_DEQLevelView");
+    QVERIFY(page->isVisible());
+    QVERIFY(geq->isVisible());
+
+    // Graphic EQ: faders, Q type, straight-through, reset, and a fader after it.
+    child<QSlider>(geq, "verticalSlider_3")->setValue(200);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    auto *qType = child<QComboBox>(geq, "comboBox_QType");
+    qType->setCurrentIndex(1 - qType->currentIndex());
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    child<QSlider>(geq, "verticalSlider_28")->setValue(17);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    QTest::mouseClick(child<QPushButton>(geq, "pushButton_StraightIn"), Qt::LeftButton);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    QTest::mouseClick(child<QPushButton>(geq, "pushButton_Restoration"), Qt::LeftButton);
+    QVERIFY(fake->waitForPayload(hex("F40400")));
+    child<QSlider>(geq, "verticalSlider_12")->setValue(90);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+
+    // Compressor: fader, typed, stepped, reset, then a typed time.
+    child<QSlider>(page, "verticalSlider_InputA")->setValue(40);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    type(child<DLineEdit>(page, "lineEdit_InputA_3"), "120");
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    QTest::keyClick(child<DLineEdit>(page, "lineEdit_InputA_2"), Qt::Key_Down);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    QTest::mouseClick(child<QPushButton>(page, "pushButton_RMS"), Qt::LeftButton);
+    QVERIFY(fake->waitForPayload(hex("F40500")));
+    type(child<DLineEdit>(page, "lineEdit_InputA_4"), "900");
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+
+    // Input B on the dynamic-EQ panel.
+    QTest::mouseClick(child<QToolButton>(page, "toolButton_Input_CH_B"), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, FirstInputPage + 1);
+    QTest::mouseClick(child<QToolButton>(page, "toolButton_DEQ"), Qt::LeftButton);
+    QVERIFY(deq->isVisible());
+    child<QSlider>(deq, "verticalSlider_EQ1")->setValue(180);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    type(child<DLineEdit>(deq, "lineEdit_Q2"), "3.3");
+    type(child<DLineEdit>(deq, "lineEdit_Freq3"), "4321.6");
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    child<QComboBox>(deq, "comboBox_Type2")->setCurrentIndex(2);
+    QTest::mouseClick(child<QPushButton>(deq, "pushButton_StraightIn1"), Qt::LeftButton);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    child<QSlider>(deq, "horizontalSlider_ColseLevel1")->setValue(40);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    child<QSlider>(deq, "horizontalSlider_StartLevel1")->setValue(35);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    // A close level below the start level takes the start level with it.
+    child<QSlider>(deq, "horizontalSlider_ColseLevel1")->setValue(12);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    QCOMPARE(int(AllData::ChData.InCh[1].DEQStart[0]), 12);
+
+    QTest::mouseClick(deq->findChild<QPushButton *>("pushButton_Restoration"), Qt::LeftButton);
+    QVERIFY(fake->waitForPayload(hex("F40B01")));
+    // A band dragged on the chart: 2200 Hz and 0 dB since the reset.
+    auto *chart = child<Chartview>(page, "chartView");
+    const QPoint from = chart->markerRect(2).center().toPoint();
+    const QPoint to = from + QPoint(-30, 15);
+    QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(fake->waitForPayload(hex("0B080102")));
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+
+    QTest::keyClick(child<DLineEdit>(deq, "lineEdit_Gain3"), Qt::Key_Up);
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+
+    // Back on the graphic EQ, the whole image agrees.
+    QTest::mouseClick(child<QToolButton>(page, "toolButton_GEQ"), Qt::LeftButton);
+    child<QSlider>(geq, "verticalSlider_1")->setValue(10);
+    QTRY_COMPARE(fake->image(), AllData::buildImage());
+    QCOMPARE(fake->badFrames(), 0);
+}
+
+QTEST_MAIN(TestInputPageDevice)
+#include "tst_inputpagedevice.moc"
