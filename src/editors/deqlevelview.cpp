@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+using EditorSupport::setStyleSheetIfChanged;
 using EditorSupport::WidgetWriteScope;
 using EditorSupport::withinRange;
 
@@ -206,11 +207,11 @@ DLineEdit *DEQLevelView::getFocusEditObj(int index) const
 void DEQLevelView::updateFocusEdit()
 {
     if (DLineEdit *marked = getFocusEditObj(focusIndex))
-        marked->setStyleSheet(QString());
+        setStyleSheetIfChanged(marked, QString());
     for (int i = 0; i < FocusEdits; ++i) {
         DLineEdit *edit = getFocusEditObj(i);
         if (edit->hasFocus()) {
-            edit->setStyleSheet(QLatin1String(PageStyles::focusMarkedEdit));
+            setStyleSheetIfChanged(edit, QLatin1String(PageStyles::focusMarkedEdit));
             focusIndex = i;
         }
     }
@@ -241,7 +242,7 @@ void DEQLevelView::showClose(int band, int raw)
 
 void DEQLevelView::showOnOff(int band, bool on)
 {
-    bands[band].onOff->setStyleSheet(PageStyles::onOffButton(on));
+    setStyleSheetIfChanged(bands[band].onOff, QLatin1String(PageStyles::onOffButton(on)));
 }
 
 void DEQLevelView::refreshChannel(int ch)

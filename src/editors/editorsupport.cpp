@@ -73,4 +73,10 @@ int withinRange(int value, int minimum, int maximum)
     return qBound(minimum, value, maximum);
 }
 
+void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 } // namespace EditorSupport

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 // Conventions every editor page and panel shares.
 namespace EditorSupport
@@ -58,6 +59,10 @@ int currentInput();
 // A raw value from an image or a file limited to the range a widget steps or
 // indexes over.
 int withinRange(int value, int minimum, int maximum);
+
+// Sets a style sheet only when it differs: restyling a widget costs even
+// when the sheet is the same.
+void setStyleSheetIfChanged(QWidget *widget, const QString &sheet);
 
 } // namespace EditorSupport
 

@@ -95,7 +95,8 @@ void EQSliderView::sendCommand(int cmd, int a, int b, int c)
 
 void EQSliderView::showBypass(quint8 bypass)
 {
-    ui->pushButton_StraightIn->setStyleSheet(PageStyles::onOffButton(bypass != 0));
+    EditorSupport::setStyleSheetIfChanged(ui->pushButton_StraightIn,
+                                          QLatin1String(PageStyles::onOffButton(bypass != 0)));
 }
 
 void EQSliderView::refreshChannel(int n)

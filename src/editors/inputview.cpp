@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QRegularExpressionValidator>
 
+using EditorSupport::setStyleSheetIfChanged;
 using EditorSupport::WidgetWriteScope;
 using EditorSupport::withinRange;
 
@@ -220,8 +221,10 @@ void InputView::refreshChannel(int ch)
 void InputView::showPanel(bool geq)
 {
     geqMode = geq;
-    ui->toolButton_GEQ->setStyleSheet(geq ? ActivePanelButton : InactivePanelButton);
-    ui->toolButton_DEQ->setStyleSheet(geq ? InactivePanelButton : ActivePanelButton);
+    setStyleSheetIfChanged(ui->toolButton_GEQ,
+                           QLatin1String(geq ? ActivePanelButton : InactivePanelButton));
+    setStyleSheetIfChanged(ui->toolButton_DEQ,
+                           QLatin1String(geq ? InactivePanelButton : ActivePanelButton));
     ui->stackedWidget->setCurrentIndex(geq ? 0 : 1);
 }
 
@@ -327,10 +330,10 @@ void InputView::onTbtnInputCHClicked(int k)
 
 void InputView::updateFocusEdit()
 {
-    compEdits[withinRange(focusIndex, 0, CompValues - 1)]->setStyleSheet(QString());
+    setStyleSheetIfChanged(compEdits[withinRange(focusIndex, 0, CompValues - 1)], QString());
     for (int i = 0; i < CompValues; ++i) {
         if (compEdits[i]->hasFocus()) {
-            compEdits[i]->setStyleSheet(QLatin1String(PageStyles::focusMarkedEdit));
+            setStyleSheetIfChanged(compEdits[i], QLatin1String(PageStyles::focusMarkedEdit));
             focusIndex = i;
         }
     }
@@ -350,7 +353,7 @@ void InputView::onClicked()
 void InputView::setClearFocus()
 {
     for (DLineEdit *edit : compEdits)
-        edit->setStyleSheet(QString());
+        setStyleSheetIfChanged(edit, QString());
 }
 
 // ---- compressor
