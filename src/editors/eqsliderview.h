@@ -53,6 +53,7 @@ private slots:
 
 private:
     void initWidget();
+    void fitBandLabels();
     void initConnect();
     void retranslate();
     void sendCommand(int cmd, int a, int b, int c);
