@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace inputpage;
@@ -113,7 +114,9 @@ private slots:
     void deviceVariantHidesChannelButtons_data();
     void deviceVariantHidesChannelButtons();
     void focusMarks();
+    void graphicEqClearsFocusFirst();
     void languageChangeSetsRunTimeTexts();
+    void englishCatalogueHoldsThePageTexts();
 
 private:
     template <typename T> T *child(const QString &name) const
@@ -210,12 +213,15 @@ void TestInputView::refreshSendsNothing()
 {
     QFETCH(bool, geq);
     const int ch = 2;
+    linkInputs({2, 3});
+    const QByteArray member = AllData::inputBlock(3);
     AllData::currentPage = FirstInputPage + ch;
     AllData::ChData.InEqPage = geq ? 1 : 0;
     QSignalSpy handed(page.get(), &InputView::sigInputCHDataChange);
     page->refreshChannel(ch);
     QVERIFY(sent->payloads.isEmpty());
     QCOMPARE(handed.count(), 0);
+    QCOMPARE(AllData::inputBlock(3), member);
 
     const InChannel &r = AllData::ChData.InCh[ch];
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), geq ? 0 : 1);
@@ -903,6 +909,48 @@ void TestInputView::focusMarks()
     QCOMPARE(q->styleSheet(), QString());
     child<QSlider>("verticalSlider_EQ1")->setValue(100);
     QCOMPARE(threshold->styleSheet(), QString());
+}
+
+// Every graphic-EQ slot clears the page's focus marks before anything else,
+// also for the changes a refresh makes to its faders and combo box.
+void TestInputView::graphicEqClearsFocusFirst()
+{
+    show(0, true);
+    auto *geq = child<EQSliderView>("page_EQSliderView");
+    QSignalSpy cleared(geq, &EQSliderView::sigClearFocus);
+    InChannel &b = AllData::ChData.InCh[1];
+    std::copy(std::begin(AllData::ChData.InCh[0].GEQGain),
+              std::end(AllData::ChData.InCh[0].GEQGain), std::begin(b.GEQGain));
+    b.GEQGain[4] = 1;
+    b.GEQGain[20] = 2;
+    b.GEQQType = 1;
+    show(1, true);
+    QCOMPARE(cleared.count(), 3);
+
+    cleared.clear();
+    QTest::mouseClick(child<QPushButton>("pushButton_StraightIn"), Qt::LeftButton);
+    QTest::mouseClick(geq->findChild<QPushButton *>("pushButton_Restoration"), Qt::LeftButton);
+    QCOMPARE(cleared.count(), 2 + 28 + 1); // the reset moves 28 faders and the combo
+}
+
+void TestInputView::englishCatalogueHoldsThePageTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/img/image/ch.qm")));
+    QApplication::installTranslator(&english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(child<QPushButton>("pushButton_RMS")->text(), QStringLiteral("Compressor Reset"));
+    QCOMPARE(child<QLabel>("label_InputDBA_2")->text(), QStringLiteral("[In:Out]"));
+    QCOMPARE(child<QLabel>("label_QType")->text(), QStringLiteral("Q Sharp"));
+    QCOMPARE(child<QGroupBox>("groupBox_GEQ")->title(), QStringLiteral("GEQ"));
+    QCOMPARE(child<QLabel>("label_StartLevel2")->text(), QStringLiteral("Attack Level"));
+    QCOMPARE(child<QPushButton>("pushButton_StraightIn3")->text(), QStringLiteral("DEQ pass"));
+    QApplication::removeTranslator(&english);
+
+    // The forms' own texts are in the catalogue under the forms' names.
+    QCOMPARE(english.translate("InputView", "RMS复位"), QStringLiteral("Comp Reset"));
+    QCOMPARE(english.translate("EQSliderView", "GEQ 复位"), QStringLiteral("GEQ Reset"));
+    QCOMPARE(english.translate("DEQLevelView", "截止电平"), QStringLiteral("Cut-off level"));
 }
 
 void TestInputView::languageChangeSetsRunTimeTexts()
