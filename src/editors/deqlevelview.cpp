@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "dlineedit.h"
+#include "editorsupport.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 #include "pagestyles.h"

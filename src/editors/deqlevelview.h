@@ -2,7 +2,6 @@
 #define DEQLEVELVIEW_H
 
 #include "comdata.h"
-#include "editorsupport.h"
 
 #include <QString>
 #include <QStringList>

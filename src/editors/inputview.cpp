@@ -6,6 +6,7 @@
 #include "comp_view.h"
 #include "deqlevelview.h"
 #include "dlineedit.h"
+#include "editorsupport.h"
 #include "eqsliderview.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"

@@ -3,7 +3,6 @@
 
 #include "channelbuttonrow.h"
 #include "comdata.h"
-#include "editorsupport.h"
 #include "eqcurveblock.h"
 #include "geq_param.h"
 

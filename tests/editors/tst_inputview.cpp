@@ -945,6 +945,7 @@ void TestInputView::englishCatalogueHoldsThePageTexts()
     QCOMPARE(child<QGroupBox>("groupBox_GEQ")->title(), QStringLiteral("GEQ"));
     QCOMPARE(child<QLabel>("label_StartLevel2")->text(), QStringLiteral("Attack Level"));
     QCOMPARE(child<QPushButton>("pushButton_StraightIn3")->text(), QStringLiteral("DEQ pass"));
+    QVERIFY(child<QLabel>("label_Hint2")->text().startsWith(QStringLiteral("(2)g<0,the dynamic")));
     QApplication::removeTranslator(&english);
 
     // The forms' own texts are in the catalogue under the forms' names.
