@@ -450,12 +450,17 @@ void TestInputView::graphicEqResetIsOneBulkFrameAndSetsQBytes()
     AllData::ChData.InCh[1].GEQQType = 1;
     show(1, true);
     QCOMPARE(int(AllData::ChData.InCh[1].GEQQ[3]), 80);
-    QSignalSpy restored(child<EQSliderView>("page_EQSliderView"), &EQSliderView::sigEQrestoration);
+    auto *panel = child<EQSliderView>("page_EQSliderView");
+    QSignalSpy restored(panel, &EQSliderView::sigEQrestoration);
+    QSignalSpy bandChanged(panel, &EQSliderView::sigGEQequalizerValueChanged);
+    QSignalSpy typeChanged(panel, &EQSliderView::sigGEqQType);
     // Both panels name their reset button alike.
     auto *geq = child<EQSliderView>("page_EQSliderView");
     QTest::mouseClick(geq->findChild<QPushButton *>("pushButton_Restoration"), Qt::LeftButton);
     QCOMPARE(sent->take(), frames({"F40401"}));
     QCOMPARE(restored.count(), 1);
+    QCOMPARE(bandChanged.count(), 0);
+    QCOMPARE(typeChanged.count(), 0);
     for (int ch : {1, 2}) {
         const InChannel &r = AllData::ChData.InCh[ch];
         QCOMPARE(int(r.GEQQType), 0);
