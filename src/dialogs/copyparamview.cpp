@@ -22,6 +22,10 @@ constexpr int outputKind = 1;
 constexpr int fewestInputs = 2;
 constexpr int fewestOutputs = 6;
 
+const char *const inputNameTexts[] = {"输入A", "输入B", "输入C", "输入D"};
+const char *const outputNameTexts[] = {"输出1", "输出2", "输出3", "输出4",
+                                       "输出5", "输出6", "输出7", "输出8"};
+
 bool copyingOutputs()
 {
     return AllData::copyOutputMode != inputKind;
@@ -50,9 +54,9 @@ CopyParamView::~CopyParamView()
 void CopyParamView::initWidget()
 {
     kindNames = QStringList{labelText("输入"), labelText("输出")};
-    for (const char *name : {"输入A", "输入B", "输入C", "输入D"})
+    for (const char *name : inputNameTexts)
         inputNames << labelText(name);
-    for (const char *name : {"输出1", "输出2", "输出3", "输出4", "输出5", "输出6", "输出7", "输出8"})
+    for (const char *name : outputNameTexts)
         outputNames << labelText(name);
 
     widgetsReady = false;
@@ -82,12 +86,13 @@ void CopyParamView::fillChannelCombos()
     ui->comboBox_Source->clear();
     ui->comboBox_Target->clear();
     const int variant = AllData::deviceVariant();
-    const QStringList names =
-        copyingOutputs()
-            ? outputNames.mid(0, variant ? AllData::variantOutputs(variant) : fewestOutputs)
-            : inputNames.mid(0, variant ? AllData::variantInputs(variant) : fewestInputs);
-    // One at a time: the first name puts source and target on the first channel.
-    for (const QString &name : names) {
+    const bool outputs = copyingOutputs();
+    const int count = outputs ? (variant ? AllData::variantOutputs(variant) : fewestOutputs)
+                              : (variant ? AllData::variantInputs(variant) : fewestInputs);
+    // In the current language, one at a time: the first name puts source and
+    // target on the first channel.
+    for (int channel = 0; channel < count; ++channel) {
+        const QString name = labelText(outputs ? outputNameTexts[channel] : inputNameTexts[channel]);
         ui->comboBox_Source->addItem(name);
         ui->comboBox_Target->addItem(name);
     }

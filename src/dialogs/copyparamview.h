@@ -53,6 +53,7 @@ private:
     QString channelName(int channel) const;
 
     Ui::CopyParamView *ui;
+    // In the language the dialog was built in; the question uses them.
     QStringList kindNames;
     QStringList inputNames;
     QStringList outputNames;
