@@ -76,9 +76,9 @@ void CopyParamView::initWidget()
 
 QList<QCheckBox *> CopyParamView::moduleBoxes() const
 {
-    return {ui->checkBox_Mute,           ui->checkBox_Phase,           ui->checkBox_Gain,
-            ui->checkBox_Delayeds,       ui->checkBox_ParametricEQ,    ui->checkBox_AoutCompression,
-            ui->checkBox_DEQ,            ui->checkBox_HLPass};
+    return {ui->checkBox_Mute,     ui->checkBox_Phase,        ui->checkBox_Gain,
+            ui->checkBox_Delayeds, ui->checkBox_ParametricEQ, ui->checkBox_AoutCompression,
+            ui->checkBox_DEQ,      ui->checkBox_HLPass};
 }
 
 void CopyParamView::fillChannelCombos()
@@ -92,7 +92,8 @@ void CopyParamView::fillChannelCombos()
     // In the current language, one at a time: the first name puts source and
     // target on the first channel.
     for (int channel = 0; channel < count; ++channel) {
-        const QString name = labelText(outputs ? outputNameTexts[channel] : inputNameTexts[channel]);
+        const QString name =
+            labelText(outputs ? outputNameTexts[channel] : inputNameTexts[channel]);
         ui->comboBox_Source->addItem(name);
         ui->comboBox_Target->addItem(name);
     }

@@ -22,8 +22,8 @@ bool refuseWithoutDevice(QWidget *parent)
 {
     if (!AllData::currentDevice.isEmpty())
         return false;
-    QMessageBox::information(parent, AllData::productName, labelText("设备未连接"),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::information(parent, AllData::productName, labelText("设备未连接"), QMessageBox::Ok,
+                             QMessageBox::NoButton);
     return true;
 }
 

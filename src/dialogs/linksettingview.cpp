@@ -18,8 +18,8 @@ const char *const releasedLook =
     "QToolButton{background-color: rgba(255,255,255,0);border:1px solid rgb(255,255,255);}";
 
 const char *const inputRowTexts[] = {"输入 A=", "输入 B=", "输入 C=", "输入 D="};
-const char *const outputRowTexts[] = {"输出 1=", "输出 2=", "输出 3=", "输出 4=",
-                                      "输出 5=", "输出 6=", "输出 7=", "输出 8="};
+const char *const outputRowTexts[] = {
+    "输出 1=", "输出 2=", "输出 3=", "输出 4=", "输出 5=", "输出 6=", "输出 7=", "输出 8="};
 
 // Geometry of a triangular grid of count channels, positions numbered row
 // after row; row X starts with its diagonal (X, X).
@@ -104,8 +104,8 @@ LinkSettingView::LinkSettingView(QWidget *parent) : QWidget(parent), ui(new Ui::
     for (int row = 0; row < inputTriangle.count; ++row) {
         inputLabels << findChild<QLabel *>(QStringLiteral("label_Input") + channelKey(row));
         for (int column = row; column < inputTriangle.count; ++column)
-            inputButtons << findChild<QToolButton *>(QStringLiteral("toolButton_Input%1_%2")
-                                                         .arg(channelKey(row), channelKey(column)));
+            inputButtons << findChild<QToolButton *>(
+                QStringLiteral("toolButton_Input%1_%2").arg(channelKey(row), channelKey(column)));
     }
     for (int row = 0; row < outputTriangle.count; ++row) {
         outputLabels << findChild<QLabel *>(QStringLiteral("label_Out%1").arg(row + 1));
@@ -142,17 +142,19 @@ void LinkSettingView::initConnect()
 
 LinkSettingView::Grid LinkSettingView::inputGrid() const
 {
-    return {inputTriangle,          true,
-            1,                      AllData::inputLinkPressed,
-            AllData::inputLinkOwner, AllData::ChData.LinkIN,
-            inputButtons};
+    return {
+        inputTriangle,          true,        1, AllData::inputLinkPressed, AllData::inputLinkOwner,
+        AllData::ChData.LinkIN, inputButtons};
 }
 
 LinkSettingView::Grid LinkSettingView::outputGrid() const
 {
-    return {outputTriangle,          false,
-            5,                       AllData::outputLinkPressed,
-            AllData::outputLinkOwner, AllData::ChData.LinkOUT,
+    return {outputTriangle,
+            false,
+            5,
+            AllData::outputLinkPressed,
+            AllData::outputLinkOwner,
+            AllData::ChData.LinkOUT,
             outputButtons};
 }
 

@@ -20,14 +20,12 @@ using namespace dialogs;
 namespace
 {
 
-const QStringList inputModules{"checkBox_Mute",         "checkBox_Phase",
-                               "checkBox_Gain",         "checkBox_Delayeds",
-                               "checkBox_ParametricEQ", "checkBox_AoutCompression",
-                               "checkBox_DEQ"};
-const QStringList outputModules{"checkBox_Mute",         "checkBox_Phase",
-                                "checkBox_Gain",         "checkBox_Delayeds",
-                                "checkBox_ParametricEQ", "checkBox_AoutCompression",
-                                "checkBox_HLPass"};
+const QStringList inputModules{
+    "checkBox_Mute",         "checkBox_Phase",           "checkBox_Gain", "checkBox_Delayeds",
+    "checkBox_ParametricEQ", "checkBox_AoutCompression", "checkBox_DEQ"};
+const QStringList outputModules{
+    "checkBox_Mute",         "checkBox_Phase",           "checkBox_Gain",  "checkBox_Delayeds",
+    "checkBox_ParametricEQ", "checkBox_AoutCompression", "checkBox_HLPass"};
 
 template <typename T, std::size_t N> void take(T (&to)[N], const T (&from)[N], int count = N)
 {
@@ -222,16 +220,14 @@ void TestCopyParamView::copiesModules_data()
         QTest::addRow("input A to C, %s", qPrintable(module))
             << 0 << 0 << 2 << QStringList{module} << QStringList{module}
             << QStringLiteral("输入A复制到输入C");
-    QTest::newRow("input D to B, all")
-        << 0 << 3 << 1 << QStringList{"checkBox_AllCheck"} << inputModules
-        << QStringLiteral("输入D复制到输入B");
+    QTest::newRow("input D to B, all") << 0 << 3 << 1 << QStringList{"checkBox_AllCheck"}
+                                       << inputModules << QStringLiteral("输入D复制到输入B");
     for (const QString &module : outputModules)
         QTest::addRow("output 2 to 5, %s", qPrintable(module))
             << 1 << 1 << 4 << QStringList{module} << QStringList{module}
             << QStringLiteral("输出2复制到输出5");
-    QTest::newRow("output 8 to 1, all")
-        << 1 << 7 << 0 << QStringList{"checkBox_AllCheck"} << outputModules
-        << QStringLiteral("输出8复制到输出1");
+    QTest::newRow("output 8 to 1, all") << 1 << 7 << 0 << QStringList{"checkBox_AllCheck"}
+                                        << outputModules << QStringLiteral("输出8复制到输出1");
     // Clearing a module after "all" leaves it out.
     QTest::newRow("output 3 to 4, all but mute")
         << 1 << 2 << 3 << QStringList{"checkBox_AllCheck", "checkBox_Mute"}
@@ -279,8 +275,7 @@ void TestCopyParamView::copiesModules()
     QCOMPARE(sorted(AllData::ChData.InCh[0].LinkList), (QList<int>{0, 1}));
 
     const int wire = kind == 0 ? target : target + 4;
-    const QByteArray block =
-        kind == 0 ? AllData::inputBlock(target) : AllData::outputBlock(target);
+    const QByteArray block = kind == 0 ? AllData::inputBlock(target) : AllData::outputBlock(target);
     const QByteArray payload = hex("F2F6") + char(wire) + block;
     QCOMPARE(sentPayloads(), QList<QByteArray>{payload});
     QVERIFY(fake.waitForPayload(payload));

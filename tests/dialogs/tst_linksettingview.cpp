@@ -115,21 +115,20 @@ void TestLinkSettingView::rebuildsFromLinkBytes_data()
     QTest::newRow("outputs 1-2 and 4-5")
         << zero << hex("000000000505000808000000") << inputDiagonals
         << QList<int>{0, 1, 15, 21, 22, 30, 33, 35};
-    QTest::newRow("D names a member") << zero << hex("010100020000000000000000")
-                                      << QList<int>{0, 1, 6, 7} << outputDiagonals;
-    QTest::newRow("self-named heads") << zero << hex("010203040506070809 0a0b0c")
-                                      << inputDiagonals << outputDiagonals;
+    QTest::newRow("D names a member")
+        << zero << hex("010100020000000000000000") << QList<int>{0, 1, 6, 7} << outputDiagonals;
+    QTest::newRow("self-named heads")
+        << zero << hex("010203040506070809 0a0b0c") << inputDiagonals << outputDiagonals;
     // A head after the channel cannot be shown: the owner stays.
-    QTest::newRow("B names C") << hex("010100000000000000000000")
-                               << hex("010300000000000000000000") << QList<int>{0, 1, 7, 9}
-                               << outputDiagonals;
+    QTest::newRow("B names C") << hex("010100000000000000000000") << hex("010300000000000000000000")
+                               << QList<int>{0, 1, 7, 9} << outputDiagonals;
     // Outside the kind's range: unlinked, as the work area shows it.
     QTest::newRow("input byte 9") << hex("010100000000000000000000")
                                   << hex("010900000000000000000000") << inputDiagonals
                                   << outputDiagonals;
-    QTest::newRow("input byte 255") << hex("010101010000000000000000")
-                                    << hex("0101ff010000000000000000") << QList<int>{0, 1, 3, 7}
-                                    << outputDiagonals;
+    QTest::newRow("input byte 255")
+        << hex("010101010000000000000000") << hex("0101ff010000000000000000")
+        << QList<int>{0, 1, 3, 7} << outputDiagonals;
     QTest::newRow("output bytes 2 and 13")
         << hex("000000000505050500000000") << hex("0000000005020d0500000000") << inputDiagonals
         << QList<int>{0, 3, 8, 15, 26, 30, 33, 35};
@@ -169,9 +168,9 @@ void TestLinkSettingView::buttonsLookAsPressed()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     for (int p = 0; p < 10; ++p)
-        QCOMPARE(view.inputButtonAt(p)->styleSheet(),
-                 QString::fromLatin1(QList<int>{0, 1, 7, 9}.contains(p) ? pressedLook
-                                                                         : releasedLook));
+        QCOMPARE(
+            view.inputButtonAt(p)->styleSheet(),
+            QString::fromLatin1(QList<int>{0, 1, 7, 9}.contains(p) ? pressedLook : releasedLook));
     QCOMPARE(view.outputButtonAt(1)->styleSheet(), QString::fromLatin1(pressedLook));
     QCOMPARE(view.outputButtonAt(8)->styleSheet(), QString::fromLatin1(releasedLook));
     QCOMPARE(view.inputButtonAt(2)->objectName(), QStringLiteral("toolButton_InputA_C"));
@@ -189,17 +188,17 @@ void TestLinkSettingView::inputPress_data()
     const QByteArray single(12, 0);
     const QByteArray aWithB = hex("010100000000000000000000");
     const QList<QList<int>> untouched{{9}, {9}, {9}, {9}};
-    QTest::newRow("A_B from single") << single << 1 << QList<int>{0, 1, 7, 9}
-                                     << QList<QList<int>>{{0, 1}, {}, {2}, {3}};
+    QTest::newRow("A_B from single")
+        << single << 1 << QList<int>{0, 1, 7, 9} << QList<QList<int>>{{0, 1}, {}, {2}, {3}};
     QTest::newRow("B_C while B is a member") << aWithB << 5 << QList<int>{0, 1, 7, 9} << untouched;
-    QTest::newRow("B_B leaves A's group") << aWithB << 4 << inputDiagonals
-                                          << QList<QList<int>>{{0}, {1}, {2}, {3}};
+    QTest::newRow("B_B leaves A's group")
+        << aWithB << 4 << inputDiagonals << QList<QList<int>>{{0}, {1}, {2}, {3}};
     QTest::newRow("A_B takes the head of B, C, D")
         << hex("000202020000000000000000") << 1 << QList<int>{0, 1, 7, 9}
         << QList<QList<int>>{{0, 1}, {}, {2}, {3}};
-    QTest::newRow("B_C takes C from A") << hex("010001000000000000000000") << 5
-                                        << QList<int>{0, 4, 5, 9}
-                                        << QList<QList<int>>{{0}, {1, 2}, {}, {3}};
+    QTest::newRow("B_C takes C from A")
+        << hex("010001000000000000000000") << 5 << QList<int>{0, 4, 5, 9}
+        << QList<QList<int>>{{0}, {1, 2}, {}, {3}};
     QTest::newRow("A_D") << single << 3 << QList<int>{0, 3, 4, 7}
                          << QList<QList<int>>{{0, 3}, {1}, {2}, {}};
     QTest::newRow("A_A") << single << 0 << inputDiagonals << untouched;
@@ -246,9 +245,9 @@ void TestLinkSettingView::outputPress_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<int>>("pressed");
     QTest::addColumn<QList<QList<int>>>("lists");
-    QTest::newRow("1_2 from single") << QByteArray(12, 0) << 1
-                                     << QList<int>{0, 1, 15, 21, 26, 30, 33, 35}
-                                     << QList<QList<int>>{{0, 1}, {}, {2}, {3}, {4}, {5}, {6}, {7}};
+    QTest::newRow("1_2 from single")
+        << QByteArray(12, 0) << 1 << QList<int>{0, 1, 15, 21, 26, 30, 33, 35}
+        << QList<QList<int>>{{0, 1}, {}, {2}, {3}, {4}, {5}, {6}, {7}};
     QTest::newRow("2_3 takes the head of 3 and 4")
         << hex("000000000000070700000000") << 9 << QList<int>{0, 8, 9, 21, 26, 30, 33, 35}
         << QList<QList<int>>{{0}, {1, 2}, {}, {3}, {4}, {5}, {6}, {7}};
@@ -396,15 +395,14 @@ void TestLinkSettingView::pressesReachDevice()
     auto *view = openedView<LinkSettingView>(2, "LinkSettingView");
     QVERIFY(view);
 
-    view->inputButtonAt(1)->click();  // A_B
-    view->outputButtonAt(9)->click(); // 2_3
+    view->inputButtonAt(1)->click();   // A_B
+    view->outputButtonAt(9)->click();  // 2_3
     view->outputButtonAt(10)->click(); // 2_4
     view->findChild<QPushButton *>("pushButton_InputMarshal")->click();
 
-    const QList<QByteArray> expected{hex("F9010100000000000000000000"),
-                                     hex("F9010100000006060000000000"),
-                                     hex("F9010100000006060600000000"),
-                                     hex("F9000000000006060600000000")};
+    const QList<QByteArray> expected{
+        hex("F9010100000000000000000000"), hex("F9010100000006060000000000"),
+        hex("F9010100000006060600000000"), hex("F9000000000006060600000000")};
     QCOMPARE(sentPayloads(), expected);
     QCOMPARE(linkBytes(), hex("000000000006060600000000"));
     // The reset leaves the lists to the work area, which empties them.
@@ -427,8 +425,8 @@ void TestLinkSettingView::imageRebuildsOpenDialog()
     // The device reports new groups (e.g. another panel changed them).
     fake.setImage(deviceImageWith(6, hex("010100020505000000000000")));
     fake.sendBusyEnd();
-    QTRY_COMPARE_WITH_TIMEOUT(pressedPositions(AllData::inputLinkPressed),
-                              (QList<int>{0, 1, 6, 7}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pressedPositions(AllData::inputLinkPressed), (QList<int>{0, 1, 6, 7}),
+                              10000);
     QCOMPARE(pressedPositions(AllData::outputLinkPressed),
              (QList<int>{0, 1, 15, 21, 26, 30, 33, 35}));
 
