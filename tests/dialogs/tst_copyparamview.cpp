@@ -393,7 +393,7 @@ void TestCopyParamView::languageChangeBackToInputs()
     QVERIFY(view->findChild<QCheckBox *>("checkBox_DEQ")->isVisible());
     QVERIFY(!view->findChild<QCheckBox *>("checkBox_HLPass")->isVisible());
     QCOMPARE(view->findChild<QCheckBox *>("checkBox_AoutCompression")->text(),
-             QStringLiteral("RMS Compressor"));
+             QStringLiteral("Compressor"));
     QCOMPARE(view->findChild<QLabel *>("label_Source")->text(), QStringLiteral("Source:"));
     QCOMPARE(view->windowTitle(), QStringLiteral("Copy Parameters"));
 

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>RMS压缩器</source>
-        <translation>RMS Compressor</translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>增益</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>RMS压缩器</source>
-        <translation>RMS Compressor</translation>
+        <translation>Compressor</translation>
     </message>
     <message>
         <source>限幅器</source>
