@@ -255,12 +255,25 @@ void LinkSettingView::press(const Grid &grid, int position)
     grid.owner.insert(channelKey(column), position);
     if (row == 0 && column != 0)
         grid.pressed[shape.diagonal(column)] = false;
-    // A head that has just joined another group heads nothing any more ...
+    releaseFormerMembers(grid);
+    showPressed(grid);
+    fillGroupLists(grid);
+    if (grid.inputs)
+        emit sigInputLinkCH();
+    else
+        emit sigOutLinkCH();
+}
+
+// A head that has just joined another group heads nothing any more, and its
+// members become single. The pressed states stay as they are meanwhile, so
+// this reaches no further than one level. A member position that no longer
+// owns its channel (the press just moved it) gives nothing back.
+void LinkSettingView::releaseFormerMembers(const Grid &grid)
+{
+    const Triangle &shape = grid.shape;
     for (int r = 1; r < shape.count - 1; ++r)
         if (grid.ownerOf(r) != shape.diagonal(r))
             grid.pressed[shape.diagonal(r)] = false;
-    // ... and its members become single. The pressed states stay as they are
-    // meanwhile, so this reaches no further than one level.
     for (int r = 1; r < shape.count - 1; ++r) {
         if (grid.pressed.at(shape.diagonal(r)))
             continue;
@@ -270,19 +283,17 @@ void LinkSettingView::press(const Grid &grid, int position)
                 grid.owner.insert(channelKey(member), shape.diagonal(member));
         }
     }
+}
 
-    showPressed(grid);
-    for (int channel = 0; channel < shape.count; ++channel) {
+void LinkSettingView::fillGroupLists(const Grid &grid)
+{
+    for (int channel = 0; channel < grid.shape.count; ++channel) {
         const int owner = grid.ownerOf(channel);
         if (grid.inputs)
             addInputMember(owner);
         else
             addOutputMember(owner);
     }
-    if (grid.inputs)
-        emit sigInputLinkCH();
-    else
-        emit sigOutLinkCH();
 }
 
 void LinkSettingView::resetGrid(const Grid &grid)

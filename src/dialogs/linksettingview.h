@@ -62,6 +62,8 @@ private:
     Grid inputGrid() const;
     Grid outputGrid() const;
     void press(const Grid &grid, int position);
+    void releaseFormerMembers(const Grid &grid);
+    void fillGroupLists(const Grid &grid);
     void showPressed(const Grid &grid);
     void resetGrid(const Grid &grid);
     void ownersFromLinkBytes(const Grid &grid);

@@ -201,6 +201,11 @@ void TestLinkSettingView::inputPress_data()
         << QList<QList<int>>{{0}, {1, 2}, {}, {3}};
     QTest::newRow("A_D") << single << 3 << QList<int>{0, 3, 4, 7}
                          << QList<QList<int>>{{0, 3}, {1}, {2}, {}};
+    // Bytes that break the grid's rules: D under B, itself a member. A press
+    // that moves D keeps it where it was pressed.
+    QTest::newRow("C_D takes D from under a member")
+        << hex("010100020000000000000000") << 8 << QList<int>{0, 1, 7, 8}
+        << QList<QList<int>>{{0, 1}, {}, {2, 3}, {}};
     QTest::newRow("A_A") << single << 0 << inputDiagonals << untouched;
     QTest::newRow("pressed A_B again") << aWithB << 1 << QList<int>{0, 1, 7, 9} << untouched;
     QTest::newRow("outside the grid") << single << 10 << inputDiagonals << untouched;
