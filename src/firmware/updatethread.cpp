@@ -141,12 +141,9 @@ bool UpdateThread::openSerial(const QString &portName, int baudRate)
     if (serialPort->isOpen())
         serialPort->close();
     serialPort->setPortName(portName);
-    // A failed open reports its own error as well; the failure is reported
-    // once, by the caller.
-    opening = true;
-    const bool opened = serialPort->open(QIODevice::ReadWrite);
-    opening = false;
-    if (!opened)
+    // A failed open also reports a port error; the worker is idle then, so
+    // the failure is reported once, by the caller.
+    if (!serialPort->open(QIODevice::ReadWrite))
         return false;
     serialPort->setBaudRate(baudRate, QSerialPort::AllDirections);
     serialPort->setDataBits(QSerialPort::Data8);
@@ -191,6 +188,9 @@ void UpdateThread::sendLastFrame()
     // and giving up then stops the timer for good.
     retryTimer->start(retryMs);
     serialPort->write(lastFrame);
+    // Out now rather than on the next round of the event loop: the line
+    // stands idle until the frame is written.
+    serialPort->flush();
 }
 
 void UpdateThread::onRewrite()
@@ -302,7 +302,7 @@ void UpdateThread::onSerialError(QSerialPort::SerialPortError er)
 {
     qDebug() << "UpdateThread::onSerialError"
              << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(er);
-    if (er == QSerialPort::NoError || opening || sendCount == 0)
+    if (er == QSerialPort::NoError || sendCount == 0)
         return;
     giveUp(ErrorPort);
 }

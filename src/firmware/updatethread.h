@@ -80,7 +80,6 @@ private:
     std::unique_ptr<QSerialPort> serialPort;
     std::unique_ptr<QTimer> retryTimer;
 
-    bool opening = false;
     std::atomic<int> retryMs{DefaultRetryMs};
     std::atomic<int> pauseMs{DefaultPauseMs};
 };

@@ -3,8 +3,8 @@
 
 #include "bootloaderconstants.h"
 
+#include <QEventLoop>
 #include <QSocketNotifier>
-#include <QTest>
 #include <QTimer>
 
 namespace BC = BootloaderConstants;
@@ -28,16 +28,22 @@ QByteArray expectedHandshakeRequest(quint8 stage)
     return frame;
 }
 
+// Runs the event loop without sleeping between rounds (as QTest's waits do),
+// so the simulation answers at once while a test waits.
 template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
 }
 
 } // namespace
@@ -317,7 +323,10 @@ void FakeBootloader::onDataFrame(Frame frame)
         ack[4] = char(byteAt(ack, 4) + 1);
     if (!silent) {
         noteAckSent(ack);
-        answer(frame, count == 0 && doubleEndAck ? ack + ack : ack);
+        answer(frame, ack);
+        // The repeat comes on its own, as a read of its own.
+        if (count == 0 && doubleEndAck)
+            QTimer::singleShot(20, this, [this, ack] { write(ack); });
     }
     log.append(frame);
 }
