@@ -40,8 +40,16 @@ UpdateThread::UpdateThread(QObject *parent)
 UpdateThread::~UpdateThread()
 {
     QThread *const caller = QThread::currentThread();
-    if (caller == workerThread.get() || !workerThread->isRunning()) {
+    if (!workerThread->isRunning()) {
         closeSerial();
+        return;
+    }
+    if (caller == workerThread.get()) {
+        // A thread cannot wait for itself: it ends, then goes.
+        closeSerial();
+        QThread *const own = workerThread.release();
+        connect(own, &QThread::finished, own, &QObject::deleteLater);
+        own->quit();
         return;
     }
     // The port and the timer belong to the worker's thread: close and stop
@@ -225,7 +233,7 @@ void UpdateThread::giveUp(int code)
 
 void UpdateThread::onReadData()
 {
-    if (!serialPort)
+    if (!serialPort || !serialPort->isOpen())
         return;
     const QByteArray fresh = serialPort->readAll();
     if (sendCount == 0)
