@@ -117,6 +117,7 @@ void TestDataFiles::initTestCase()
     QVERIFY(dir.isValid());
     isolateUserSettings(dir.path());
     startup::registerMetaTypes();
+    startup::applyInterfaceFont();
 }
 
 void TestDataFiles::init()

@@ -47,7 +47,11 @@ class TestHomePageView : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startup::registerMetaTypes(); }
+    void initTestCase()
+    {
+        startup::registerMetaTypes();
+        startup::applyInterfaceFont();
+    }
     void init();
     void cleanup();
 
@@ -351,19 +355,19 @@ void TestHomePageView::signalSourceSendsOnlyChanges()
 {
     page->refreshFromData();
     QVERIFY(child<QRadioButton>("radioButton_SimulateInput")->isChecked());
-    QTest::mouseClick(child<QRadioButton>("radioButton_SimulateInput"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_SimulateInput"));
     QVERIFY(frames->payloads.isEmpty());
-    QTest::mouseClick(child<QRadioButton>("radioButton_SignalGen"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_SignalGen"));
     QCOMPARE(AllData::ChData.MusicSource, quint8(1));
     QCOMPARE(frames->payloads, QList<QByteArray>{hex("3001")});
 }
 
 void TestHomePageView::generatorTypeAndLevel()
 {
-    QTest::mouseClick(child<QRadioButton>("radioButton_PinkNoise"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_PinkNoise"));
     QCOMPARE(AllData::ChData.GenType, quint8(1));
     QCOMPARE(frames->payloads.last(), hex("E30101"));
-    QTest::mouseClick(child<QRadioButton>("radioButton_PinkNoise"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_PinkNoise"));
     QCOMPARE(frames->payloads.size(), 1);
 
     child<QSlider>("verticalSlider_SignalSource")->setValue(30);

@@ -20,8 +20,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTimer>
 
 namespace workarea
@@ -179,6 +183,18 @@ private:
     QQueue<QString> files;
     QQueue<QString> menuEntries;
 };
+
+// A click where a user clicks a radio button: on its indicator and text, not
+// on the empty width the layout may give it beyond them.
+inline void clickRadio(QRadioButton *radio)
+{
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect target =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, radio);
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, target.center());
+}
 
 // The port centre of an input (dynamics button row) or output (gain button
 // row) on the home page's routing overlay, in the overlay's coordinates.
