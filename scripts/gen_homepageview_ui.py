@@ -32,6 +32,8 @@ background: transparent;}
 QSlider::sub-page:vertical{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(124, 124, 124), stop:1 rgb(72, 71, 71));}
 QSlider::add-page:vertical{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 71, 71), stop:1 rgb(5, 184, 204));}"""
 
+STRIP_PART_SPACING = 2
+
 MUTE_STYLE = "QPushButton{background-color: rgb(255, 0, 0);border: 0px;}"
 
 _counter = itertools.count(1)
@@ -127,12 +129,15 @@ def channel_strip(lay, suffix, title, meter, edit, slider, level_label, db_label
     outer = layout(box, "QVBoxLayout", uname("verticalLayout"), spacing=0, margins=(0, 0, 0, 0))
     inner = layout(item(outer), "QVBoxLayout", uname("verticalLayout"), spacing=10,
                    margins=(2, 5, 2, 5), stretch="1,2")
-    top = layout(item(inner), "QGridLayout", uname("gridLayout"))
+    # The two parts keep their own spacing tight (they would inherit the 10 of
+    # the strip), so the fader gets the height the 1 : 2 stretch leaves it.
+    top = layout(item(inner), "QGridLayout", uname("gridLayout"), spacing=STRIP_PART_SPACING)
     widget(item(top, row=0, column=0), "LevelView", meter)
     sep = widget(item(top, row=1, column=0), "Line", uname("line"))
     prop(sep, "frameShadow", "enum", "QFrame::Sunken")
     prop(sep, "orientation", "enum", "Qt::Horizontal")
-    bottom = layout(item(inner), "QVBoxLayout", uname("verticalLayout"))
+    bottom = layout(item(inner), "QVBoxLayout", uname("verticalLayout"),
+                    spacing=STRIP_PART_SPACING)
     gain_edit(bottom, edit)
     fader(bottom, slider, 220)
     label(bottom, level_label, "电平")
