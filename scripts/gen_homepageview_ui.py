@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates src/workarea/homepageview.ui, the home page's form.
 
-Run from the repository root: python3 scripts/gen_homepageview_ui.py
+Run from the repository root (an optional argument names another output file):
+python3 scripts/gen_homepageview_ui.py
 """
 
 import itertools
@@ -9,10 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uixml import (align, document, finish, fixed_size, item, layout, line, prop,  # noqa: E402
+from uixml import (output_path, align, document, finish, fixed_size, item, layout, line, prop,  # noqa: E402
                    spacer, style, text, widget)
 
-OUT = os.environ.get("UI_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "workarea",
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "workarea",
                    "homepageview.ui")
 
 INPUT_COLOURS = {"A": "255, 0, 0", "B": "112, 161, 255", "C": "255, 255, 0", "D": "0, 255, 0"}
@@ -248,7 +249,7 @@ def main():
         channel_strip(ho, "Out%d" % n, "输出%d" % n, "widget_Level%d" % n, "lineEdit_Out%d" % n,
                       "verticalSlider_Out%d" % n, "label_OutLevel%d" % n, "label_OutDB%d" % n)
 
-    finish(root, OUT, custom=[
+    finish(root, output_path(OUT), custom=[
         ("TQWidget", "QWidget", "tqwidget.h", True),
         ("LevelView", "QWidget", "levelview.h", True),
         ("DLineEdit", "QLineEdit", "dlineedit.h", False),
