@@ -275,14 +275,21 @@ public:
     // names no channel of its kind (such a byte is kept as read, never used
     // as an index).
     static int linkHead(bool inputs, int index);
+    static int linkHeadOfByte(bool inputs, int byte);
     // Link bytes to lists, one per channel of the kind: a linked channel joins
     // its head's list, an unlinked one holds itself, lists ascend, and the
     // members of a group of two or more share one list. The last channel of a
     // kind heads no other one, so a byte naming it changes no list.
     static QList<QList<int>> linkListsFromBytes(bool inputs);
+    static QList<QList<int>> linkListsFromBytes(const QByteArray &bytes, bool inputs);
     // Lists to link bytes, one per channel of the kind: every member of a
     // list of two or more names the list's lowest member; all others 0.
+    // Lists are taken in order, so a channel in two lists names the later one.
     static QByteArray linkBytesFromLists(bool inputs);
+    static QByteArray linkBytesFromLists(const QList<QList<int>> &lists, bool inputs);
+    // The store's link bytes or lists of a kind.
+    static QByteArray linkBytes(bool inputs);
+    static QList<QList<int>> linkLists(bool inputs);
     // The store's lists become linkListsFromBytes.
     static void storeLinkListsFromBytes(bool inputs);
     // The store's lists are sorted and shared by their members, and the link

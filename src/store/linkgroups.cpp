@@ -44,14 +44,6 @@ void shareGroups(QList<QList<int>> &lists, bool inputs)
     }
 }
 
-QList<QList<int>> storedLists(bool inputs)
-{
-    QList<QList<int>> lists;
-    for (int i = 0; i < channelCount(inputs); ++i)
-        lists << storedList(inputs, i);
-    return lists;
-}
-
 void storeLists(bool inputs, const QList<QList<int>> &lists)
 {
     for (int i = 0; i < channelCount(inputs); ++i)
@@ -60,23 +52,47 @@ void storeLists(bool inputs, const QList<QList<int>> &lists)
 
 } // namespace
 
-int AllData::linkHead(bool inputs, int index)
+int AllData::linkHeadOfByte(bool inputs, int byte)
 {
-    if (!inKind(inputs, index))
-        return -1;
-    const int byte = linkByte(inputs, index);
     const int head = byte - linkBase(inputs);
     return byte != 0 && inKind(inputs, head) ? head : -1;
 }
 
+int AllData::linkHead(bool inputs, int index)
+{
+    return inKind(inputs, index) ? linkHeadOfByte(inputs, linkByte(inputs, index)) : -1;
+}
+
+QByteArray AllData::linkBytes(bool inputs)
+{
+    QByteArray bytes;
+    for (int i = 0; i < channelCount(inputs); ++i)
+        bytes += char(linkByte(inputs, i));
+    return bytes;
+}
+
+QList<QList<int>> AllData::linkLists(bool inputs)
+{
+    QList<QList<int>> lists;
+    for (int i = 0; i < channelCount(inputs); ++i)
+        lists << storedList(inputs, i);
+    return lists;
+}
+
 QList<QList<int>> AllData::linkListsFromBytes(bool inputs)
+{
+    return linkListsFromBytes(linkBytes(inputs), inputs);
+}
+
+// Bytes past the kind's channels are ignored; missing ones read as unlinked.
+QList<QList<int>> AllData::linkListsFromBytes(const QByteArray &bytes, bool inputs)
 {
     const int count = channelCount(inputs);
     QList<QList<int>> lists;
     for (int i = 0; i < count; ++i)
         lists << QList<int>();
     for (int i = 0; i < count; ++i) {
-        const int head = linkHead(inputs, i);
+        const int head = linkHeadOfByte(inputs, i < bytes.size() ? quint8(bytes.at(i)) : 0);
         if (head < 0)
             lists[i].append(i);
         else if (head < count - 1 && !lists.at(head).contains(i))
@@ -90,10 +106,15 @@ QList<QList<int>> AllData::linkListsFromBytes(bool inputs)
 
 QByteArray AllData::linkBytesFromLists(bool inputs)
 {
+    return linkBytesFromLists(linkLists(inputs), inputs);
+}
+
+QByteArray AllData::linkBytesFromLists(const QList<QList<int>> &lists, bool inputs)
+{
     const int count = channelCount(inputs);
     QByteArray bytes(count, 0);
-    for (int k = 0; k < count; ++k) {
-        const QList<int> &group = storedList(inputs, k);
+    for (int k = 0; k < count && k < lists.size(); ++k) {
+        const QList<int> &group = lists.at(k);
         if (group.size() < 2)
             continue;
         QList<int> members;
@@ -117,7 +138,7 @@ void AllData::storeLinkListsFromBytes(bool inputs)
 
 void AllData::storeLinkBytesFromLists(bool inputs)
 {
-    QList<QList<int>> lists = storedLists(inputs);
+    QList<QList<int>> lists = linkLists(inputs);
     for (QList<int> &list : lists)
         std::sort(list.begin(), list.end());
     storeLists(inputs, lists);

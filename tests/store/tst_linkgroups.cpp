@@ -43,6 +43,7 @@ private slots:
     void groupMembersShareOneList();
     void headOfByte_data();
     void headOfByte();
+    void shortByteArraysReadAsUnlinked();
     void storingListsFromBytesDropsOldGroups();
     void bytesFromLists_data();
     void bytesFromLists();
@@ -79,6 +80,9 @@ void TestLinkGroups::listsFromBytes()
     setBytes(inputs, bytes);
     QCOMPARE(AllData::linkListsFromBytes(inputs), lists);
     QCOMPARE(storedBytes(inputs), bytes); // kept as read
+    QCOMPARE(AllData::linkBytes(inputs), bytes);
+    resetStore();
+    QCOMPARE(AllData::linkListsFromBytes(bytes, inputs), lists);
 }
 
 void TestLinkGroups::groupMembersShareOneList()
@@ -121,6 +125,13 @@ void TestLinkGroups::headOfByte()
     QCOMPARE(AllData::linkHead(inputs, index), head);
 }
 
+void TestLinkGroups::shortByteArraysReadAsUnlinked()
+{
+    QCOMPARE(AllData::linkListsFromBytes(hexBytes("0101"), true),
+             Lists({{0, 1}, {0, 1}, {2}, {3}}));
+    QCOMPARE(AllData::linkListsFromBytes(QByteArray(), false).size(), 8);
+}
+
 void TestLinkGroups::storingListsFromBytesDropsOldGroups()
 {
     AllData::ChData.InCh[2].LinkList = {2, 3};
@@ -151,6 +162,8 @@ void TestLinkGroups::bytesFromLists_data()
         << true << Lists{{0}, {1}, {2}, {3}} << hexBytes("00000000");
     QTest::newRow("members out of range ignored")
         << true << Lists{{9, 2, -1, 3}, {}, {}, {}} << hexBytes("00000303");
+    QTest::newRow("a channel in two lists names the later")
+        << true << Lists{{0, 1}, {1, 2}, {}, {}} << hexBytes("01020200");
     QTest::newRow("outputs") << false << Lists{{}, {}, {}, {}, {7, 4}, {}, {}, {}}
                              << hexBytes("0000000009000009");
 }
@@ -163,8 +176,10 @@ void TestLinkGroups::bytesFromLists()
     for (int i = 0; i < lists.size(); ++i)
         storedList(inputs, i) = lists.at(i);
     QCOMPARE(AllData::linkBytesFromLists(inputs), bytes);
-    for (int i = 0; i < lists.size(); ++i)
-        QCOMPARE(storedList(inputs, i), lists.at(i)); // nothing stored
+    QCOMPARE(AllData::linkLists(inputs), lists);
+    QCOMPARE(storedBytes(inputs), QByteArray(lists.size(), '\0')); // nothing stored
+    resetStore();
+    QCOMPARE(AllData::linkBytesFromLists(lists, inputs), bytes);
 }
 
 void TestLinkGroups::storingBytesSortsAndSharesLists()
