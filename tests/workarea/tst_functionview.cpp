@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void gainFadersGetTheStripsRoom();
+    void refreshAllRedrawsRouteLines();
     void toolButtonsEmitTheirIndex_data();
     void toolButtonsEmitTheirIndex();
     void hiddenToolButtonsStayHidden();
@@ -602,6 +603,19 @@ void TestFunctionView::gainFadersGetTheStripsRoom()
             qPrintable(
                 QStringLiteral("%1 is %2 px high").arg(fader->objectName()).arg(fader->height())));
     }
+}
+
+// A full re-read of the device (after a factory reset or a preset recall)
+// ends in refreshAll; the overlay shows the new routes without any other
+// part of the home page being painted.
+void TestFunctionView::refreshAllRedrawsRouteLines()
+{
+    auto *home = view->findChild<QWidget *>("page_Home");
+    const QColor inputD(0, 255, 0);
+    QVERIFY(!routeLineShown(home, 3, 5, inputD));
+    AllData::ChData.InCh[3].Route[5] = 1;
+    view->refreshAll();
+    QVERIFY(routeLineShown(home, 3, 5, inputD));
 }
 
 QTEST_MAIN(TestFunctionView)
