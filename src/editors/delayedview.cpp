@@ -19,6 +19,28 @@ constexpr int PortInput = 0;
 constexpr int PortOutput = 1;
 constexpr int PortInset = 10;
 constexpr quint8 Inverted = 127;
+constexpr int TypedLengthMax = 5;
+
+// The pattern, and at most five typed characters. The limit is the
+// validator's rather than the edit's maximum length, which would also cut
+// the unit off the texts the page writes ("12.3ms").
+class DelayValidator : public QRegularExpressionValidator
+{
+public:
+    explicit DelayValidator(QObject *parent)
+        : QRegularExpressionValidator(
+              QRegularExpression(QStringLiteral("^-?(9999|[0-9]?[0-9]?[0-9]?\\d(\\.\\d{1,4})?)$")),
+              parent)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.size() > TypedLengthMax)
+            return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
 
 } // namespace
 
@@ -64,12 +86,9 @@ void DelayedView::initWidget()
             r.anchor = r.delayBox;
         }
     }
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?(9999|[0-9]?[0-9]?[0-9]?\\d(\\.\\d{1,4})?)$")), this);
-    for (Row &r : m_rows) {
+    auto *validator = new DelayValidator(this);
+    for (Row &r : m_rows)
         r.delay->setValidator(validator);
-        r.delay->setMaxLength(5);
-    }
     TQWidget *routes = ui->widget_Line;
     routes->setInputColor(0, QColor(255, 0, 0));
     routes->setInputColor(1, QColor(112, 161, 255));
