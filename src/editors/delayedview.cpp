@@ -67,19 +67,24 @@ void DelayedView::initWidget()
         Row &r = m_rows[row];
         if (row < AllData::InputCount) {
             const QChar c = QChar('A' + row);
-            r.delay = findChild<DLineEdit *>(QStringLiteral("lineEdit_InputDelayed%1%2").arg(c).arg(1));
-            r.distance = findChild<QLineEdit *>(QStringLiteral("lineEdit_InputDelayed%1%2").arg(c).arg(2));
+            r.delay =
+                findChild<DLineEdit *>(QStringLiteral("lineEdit_InputDelayed%1%2").arg(c).arg(1));
+            r.distance =
+                findChild<QLineEdit *>(QStringLiteral("lineEdit_InputDelayed%1%2").arg(c).arg(2));
             r.phase = findChild<QCheckBox *>(QStringLiteral("checkBox_InputPhase%1").arg(c));
-            r.antiFeedback = findChild<QCheckBox *>(QStringLiteral("checkBox_PreventNoise%1").arg(c));
+            r.antiFeedback =
+                findChild<QCheckBox *>(QStringLiteral("checkBox_PreventNoise%1").arg(c));
             r.delayBox = findChild<QGroupBox *>(QStringLiteral("groupBox_Input%1").arg(c));
             r.phaseBox = findChild<QGroupBox *>(QStringLiteral("groupBox_InputPhase%1").arg(c));
-            r.antiFeedbackBox = findChild<QGroupBox *>(QStringLiteral("groupBox_PreventNoise%1").arg(c));
+            r.antiFeedbackBox =
+                findChild<QGroupBox *>(QStringLiteral("groupBox_PreventNoise%1").arg(c));
             r.anchor = r.antiFeedbackBox;
         } else {
             const int n = row - AllData::InputCount + 1;
             const QChar letter = QChar('A' + n - 1);
             r.delay = findChild<DLineEdit *>(QStringLiteral("lineEdit_OutDelayed%1_1").arg(letter));
-            r.distance = findChild<QLineEdit *>(QStringLiteral("lineEdit_OutDelayed%1_2").arg(letter));
+            r.distance =
+                findChild<QLineEdit *>(QStringLiteral("lineEdit_OutDelayed%1_2").arg(letter));
             r.phase = findChild<QCheckBox *>(QStringLiteral("checkBox_OutPhase%1").arg(n));
             r.delayBox = findChild<QGroupBox *>(QStringLiteral("groupBox_OutDelayed%1").arg(n));
             r.phaseBox = findChild<QGroupBox *>(QStringLiteral("groupBox_OutPhase%1").arg(n));
@@ -231,7 +236,8 @@ void DelayedView::storeDelay(int row, int value)
             showDelay(member);
         }
     }
-    const int wire = row < AllData::InputCount ? row : row - AllData::InputCount + AllData::OutputWireBase;
+    const int wire =
+        row < AllData::InputCount ? row : row - AllData::InputCount + AllData::OutputWireBase;
     sendCommand(CmdDelay, wire, -1, -1);
 }
 
@@ -270,7 +276,8 @@ void DelayedView::togglePhase(int row)
         phaseOf(member) = phase;
         m_rows[member].phase->setChecked(phase == Inverted);
     }
-    const int wire = row < AllData::InputCount ? row : row - AllData::InputCount + AllData::OutputWireBase;
+    const int wire =
+        row < AllData::InputCount ? row : row - AllData::InputCount + AllData::OutputWireBase;
     sendCommand(CmdPhase, wire, -1, -1);
 }
 

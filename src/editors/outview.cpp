@@ -126,7 +126,8 @@ void OutView::initWidget()
     levelValidator->setLocale(QLocale::c());
     ui->lineEdit_Out->setValidator(levelValidator);
 
-    m_bandTypes = QStringList{QStringLiteral("PEQ"), QStringLiteral("LSEQ"), QStringLiteral("HSEQ")};
+    m_bandTypes =
+        QStringList{QStringLiteral("PEQ"), QStringLiteral("LSEQ"), QStringLiteral("HSEQ")};
     m_filterTypes = QStringList{
         QStringLiteral("OFF"),
         QStringLiteral("12dB Butterworth"),
@@ -177,12 +178,14 @@ void OutView::initWidget()
 void OutView::initConnect()
 {
     for (int b = 0; b < PeqBands; ++b) {
-        connect(m_bandFader[b], &QSlider::valueChanged, this, [this, b] { onSliderValueChanged(b); });
+        connect(m_bandFader[b], &QSlider::valueChanged, this,
+                [this, b] { onSliderValueChanged(b); });
         connect(m_bandFreq[b], &QLineEdit::editingFinished, this,
                 [this, b] { onFreqEditingFinished(b); });
         connect(m_bandGain[b], &QLineEdit::editingFinished, this,
                 [this, b] { onGainEditingFinished(b); });
-        connect(m_bandQ[b], &QLineEdit::editingFinished, this, [this, b] { onQEditingFinished(b); });
+        connect(m_bandQ[b], &QLineEdit::editingFinished, this,
+                [this, b] { onQEditingFinished(b); });
         connect(m_bandType[b], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, b] { onTypecurrentIndexChanged(b); });
     }
@@ -327,7 +330,7 @@ void setStep(DLineEdit *edit, int num, int raw)
 
 void OutView::showBandGain(int band, bool withFader)
 {
-    const OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
     m_bandGain[band]->setText(EditorSupport::dbText(AllData::eqGainToDb(o.PEQGain[band])));
     setStep(m_bandGain[band], band, o.PEQGain[band]);
     if (withFader)
@@ -336,7 +339,7 @@ void OutView::showBandGain(int band, bool withFader)
 
 void OutView::showBand(int band)
 {
-    const OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
     setStep(m_bandQ[band], band, o.PEQQ[band]);
     setStep(m_bandFreq[band], band, o.PEQFreq[band]);
     m_bandFreq[band]->setText(EditorSupport::plainText(o.PEQFreq[band]));
@@ -346,7 +349,7 @@ void OutView::showBand(int band)
 
 void OutView::showLimiter(int control, bool withFader)
 {
-    const int raw = AllData::ChData.OutCh[outIndex()].Limiter[LimiterControls[control].byte];
+    const int raw = AllData::ChData.OutCh[m_out].Limiter[LimiterControls[control].byte];
     DLineEdit *edit = m_limiterEdit[control];
     switch (control) {
     case 0:
@@ -379,7 +382,7 @@ void OutView::showLevel(int out, bool withFader)
 
 void OutView::showCrossoverFreq(int side)
 {
-    const OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
     DLineEdit *edit = side == 0 ? ui->lineEdit_HighFreq : ui->lineEdit_LowFreq;
     const int hz = side == 0 ? o.HPFreq : o.LPFreq;
     edit->setText(EditorSupport::plainText(hz));
@@ -389,14 +392,14 @@ void OutView::showCrossoverFreq(int side)
 void OutView::showBypass()
 {
     ui->pushButton_StraightIn->setStyleSheet(
-        QLatin1String(PageStyles::onOffButton(AllData::ChData.OutCh[outIndex()].PEQBypass != 0)));
+        QLatin1String(PageStyles::onOffButton(AllData::ChData.OutCh[m_out].PEQBypass != 0)));
 }
 
 // Values from a device image or a file may lie outside their ranges; the
 // chart is given the nearest drawable value, the record keeps what it holds.
 void OutView::fillCurveBlock()
 {
-    const OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
     m_curve.hpFreq = float(AllData::clampFilterFreq(o.HPFreq));
     m_curve.lpFreq = float(AllData::clampFilterFreq(o.LPFreq));
     m_curve.hpType = filterIndexOfCode(o.HPType);
@@ -412,7 +415,7 @@ void OutView::fillCurveBlock()
 
 void OutView::drawLimiterCurve()
 {
-    const int threshold = AllData::ChData.OutCh[outIndex()].Limiter[0];
+    const int threshold = AllData::ChData.OutCh[m_out].Limiter[0];
     ui->compView->setCompParams(qMin(threshold, LimiterControls[0].maximum), 100, 127, 0, 0);
 }
 
@@ -423,6 +426,7 @@ void OutView::refreshChannel(int out)
     if (out < 0 || out >= AllData::OutputCount)
         return;
     updateFocusEdit();
+    m_out = out;
     const OutChannel &o = AllData::ChData.OutCh[out];
     WidgetWriteScope writing(m_filling);
     for (int i = 0; i < 3; ++i)
@@ -465,27 +469,26 @@ void OutView::chartSelectGain(int band)
 {
     if (Chartview::selectedIndex() != band)
         ui->chartView->selectPoint(band);
-    ui->chartView->setSelectedGain(
-        AllData::eqGainToDb(AllData::ChData.OutCh[outIndex()].PEQGain[band]));
+    ui->chartView->setSelectedGain(AllData::eqGainToDb(AllData::ChData.OutCh[m_out].PEQGain[band]));
 }
 
 void OutView::chartSelectFreq(int band)
 {
     if (Chartview::selectedIndex() != band)
         ui->chartView->selectPoint(band);
-    ui->chartView->setSelectedFreq(float(AllData::ChData.OutCh[outIndex()].PEQFreq[band]));
+    ui->chartView->setSelectedFreq(float(AllData::ChData.OutCh[m_out].PEQFreq[band]));
 }
 
 void OutView::chartSelectQ(int band)
 {
     if (Chartview::selectedIndex() != band)
         ui->chartView->selectPoint(band);
-    ui->chartView->setSelectedQ(AllData::rawToQ(AllData::ChData.OutCh[outIndex()].PEQQ[band]));
+    ui->chartView->setSelectedQ(AllData::rawToQ(AllData::ChData.OutCh[m_out].PEQQ[band]));
 }
 
 void OutView::chartCrossover(int side)
 {
-    const OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
     if (Chartview::selectedIndex() != CrossoverItem[side])
         ui->chartView->selectPoint(CrossoverItem[side]);
     ui->chartView->setCrossoverFreq(side, side == 0 ? o.HPFreq : o.LPFreq);

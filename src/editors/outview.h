@@ -91,7 +91,8 @@ private:
     void updateFocusEdit();
     DLineEdit *getFocusEditObj(int index) const;
 
-    // The output shown and its wire channel; -1 while no output page is current.
+    // The output the current page names and its wire channel; -1 while no
+    // output page is current.
     int outIndex() const;
     int wireChannel() const;
 
@@ -121,6 +122,7 @@ private:
 
     Ui::OutView *ui;
     bool m_filling = false;
+    int m_out = 0; // the output the widgets show
     EqCurveBlock m_curve;
     int m_focusIndex = 0;
     EditorSupport::FocusMark m_focusMark;

@@ -96,15 +96,24 @@ void TestDelayedView::typedDelayStoresAndShows_data()
     QTest::addColumn<QString>("ms");
     QTest::addColumn<QString>("metres");
 
-    QTest::newRow("50") << "50" << 500 << "50ms" << "17m";
-    QTest::newRow("60") << "60" << 500 << "50ms" << "17m";
-    QTest::newRow("9999") << "9999" << 500 << "50ms" << "17m";
-    QTest::newRow("0") << "0" << 0 << "0ms" << "0m";
-    QTest::newRow("-3") << "-3" << 0 << "0ms" << "0m";
-    QTest::newRow("0.7") << "0.7" << 7 << "0.7ms" << "0.238m";
-    QTest::newRow("12.35 shows what is stored") << "12.35" << 123 << "12.3ms" << "4.182m";
-    QTest::newRow("4.9999") << "4.999" << 49 << "4.9ms" << "1.666m";
-    QTest::newRow("49.9") << "49.9" << 499 << "49.9ms" << "16.966m";
+    QTest::newRow("50") << "50" << 500 << "50ms"
+                        << "17m";
+    QTest::newRow("60") << "60" << 500 << "50ms"
+                        << "17m";
+    QTest::newRow("9999") << "9999" << 500 << "50ms"
+                          << "17m";
+    QTest::newRow("0") << "0" << 0 << "0ms"
+                       << "0m";
+    QTest::newRow("-3") << "-3" << 0 << "0ms"
+                        << "0m";
+    QTest::newRow("0.7") << "0.7" << 7 << "0.7ms"
+                         << "0.238m";
+    QTest::newRow("12.35 shows what is stored") << "12.35" << 123 << "12.3ms"
+                                                << "4.182m";
+    QTest::newRow("4.9999") << "4.999" << 49 << "4.9ms"
+                            << "1.666m";
+    QTest::newRow("49.9") << "49.9" << 499 << "49.9ms"
+                          << "16.966m";
 }
 
 void TestDelayedView::typedDelayStoresAndShows()

@@ -179,64 +179,95 @@ void TestOutView::controlStoresAndSends_data()
     const auto band3 = [](const char *gainQ, const char *freq) {
         return hex("04070402") + hex(gainQ) + hex(freq);
     };
-    QTest::newRow("typed gain") << "lineEdit_PEQGain3" << "type:-1.37" << "PEQGain2" << 143
-                                << band3("8F0C", "2C01") << "-1.37dB";
-    QTest::newRow("typed gain limited") << "lineEdit_PEQGain3" << "type:-50" << "PEQGain2" << 0
-                                        << band3("000C", "2C01") << "-30dB";
-    QTest::newRow("stepped gain") << "lineEdit_PEQGain3" << "key:up" << "PEQGain2" << 153
-                                  << band3("990C", "2C01") << "0.6dB";
-    QTest::newRow("gain fader") << "verticalSlider_PEQ3" << "slider:100" << "PEQGain2" << 100
-                                << band3("640C", "2C01") << "";
-    QTest::newRow("typed Q") << "lineEdit_Q3" << "type:2.54" << "PEQQ2" << 25
-                             << band3("9819", "2C01") << "2.54";
-    QTest::newRow("typed Q limited") << "lineEdit_Q3" << "type:0.1" << "PEQQ2" << 3
-                                     << band3("9803", "2C01") << "0.3";
-    QTest::newRow("stepped Q") << "lineEdit_Q3" << "key:down" << "PEQQ2" << 11
-                               << band3("980B", "2C01") << "1.1";
-    QTest::newRow("typed frequency") << "lineEdit_PEQFreq3" << "type:1234" << "PEQFreq2" << 1234
-                                     << band3("980C", "D204") << "1234";
-    QTest::newRow("typed frequency limited") << "lineEdit_PEQFreq3" << "type:99999" << "PEQFreq2"
-                                             << 20000 << band3("980C", "204E") << "20000";
-    QTest::newRow("typed frequency rounded") << "lineEdit_PEQFreq3" << "type:1000.6" << "PEQFreq2"
-                                             << 1001 << band3("980C", "E903") << "1001";
-    QTest::newRow("stepped frequency") << "lineEdit_PEQFreq3" << "key:up" << "PEQFreq2" << 301
-                                       << band3("980C", "2D01") << "301";
-    QTest::newRow("band type") << "comboBox_PEQType3" << "combo:2" << "PEQType2" << 2
-                               << hex("0406040202") << "";
-    QTest::newRow("high-pass 36 dB") << "comboBox_HighType" << "combo:7" << "HPType" << 9
-                                     << hex("04020409") << "";
-    QTest::newRow("low-pass 48 dB") << "comboBox_LowType" << "combo:8" << "LPType" << 12
-                                    << hex("0403040C") << "";
-    QTest::newRow("high-pass typed") << "lineEdit_HighFreq" << "type:21" << "HPFreq" << 21
-                                     << hex("0404041500") << "21";
-    QTest::newRow("high-pass typed limited") << "lineEdit_HighFreq" << "type:5" << "HPFreq" << 20
-                                             << hex("0404041400") << "20";
-    QTest::newRow("low-pass stepped") << "lineEdit_LowFreq" << "key:down" << "LPFreq" << 9999
-                                      << hex("0405040F27") << "9999";
-    QTest::newRow("level fader") << "verticalSlider_Out" << "slider:200" << "Gain" << 200
-                                 << hex("0904C8") << "";
-    QTest::newRow("level typed off") << "lineEdit_Out" << "type:-40" << "Gain" << 0
-                                     << hex("090400") << "Off";
-    QTest::newRow("level typed limited") << "lineEdit_Out" << "type:20" << "Gain" << 220
-                                         << hex("0904DC") << "15";
-    QTest::newRow("level typed") << "lineEdit_Out" << "type:-12.3" << "Gain" << 111
-                                 << hex("09046F") << "-12.3";
-    QTest::newRow("level stepped") << "lineEdit_Out" << "key:up" << "Gain" << 161
-                                   << hex("0904A1") << "0.25";
-    QTest::newRow("threshold typed") << "lineEdit_Threshold" << "type:-60" << "Limiter0" << 0
-                                     << hex("05020400") << "-50dB";
-    QTest::newRow("attack typed") << "lineEdit_StartTime" << "type:101" << "Limiter2" << 26
-                                  << hex("0504041A") << "102ms";
-    QTest::newRow("release typed") << "lineEdit_ColseTime" << "type:1000" << "Limiter3" << 64
-                                   << hex("05050440") << "1007ms";
-    QTest::newRow("threshold fader") << "verticalSlider_threshold" << "slider:40" << "Limiter0"
-                                     << 40 << hex("05020428") << "";
-    QTest::newRow("attack stepped") << "lineEdit_StartTime" << "key:up" << "Limiter2" << 21
-                                    << hex("05040415") << "82ms";
-    QTest::newRow("release fader") << "verticalSlider_ColseTime" << "slider:127" << "Limiter3"
-                                   << 127 << hex("0505047F") << "";
-    QTest::newRow("EQ off") << "pushButton_StraightIn" << "click" << "PEQBypass" << 0
-                            << hex("04010400") << "";
+    QTest::newRow("typed gain") << "lineEdit_PEQGain3"
+                                << "type:-1.37"
+                                << "PEQGain2" << 143 << band3("8F0C", "2C01") << "-1.37dB";
+    QTest::newRow("typed gain limited") << "lineEdit_PEQGain3"
+                                        << "type:-50"
+                                        << "PEQGain2" << 0 << band3("000C", "2C01") << "-30dB";
+    QTest::newRow("stepped gain") << "lineEdit_PEQGain3"
+                                  << "key:up"
+                                  << "PEQGain2" << 153 << band3("990C", "2C01") << "0.6dB";
+    QTest::newRow("gain fader") << "verticalSlider_PEQ3"
+                                << "slider:100"
+                                << "PEQGain2" << 100 << band3("640C", "2C01") << "";
+    QTest::newRow("typed Q") << "lineEdit_Q3"
+                             << "type:2.54"
+                             << "PEQQ2" << 25 << band3("9819", "2C01") << "2.54";
+    QTest::newRow("typed Q limited") << "lineEdit_Q3"
+                                     << "type:0.1"
+                                     << "PEQQ2" << 3 << band3("9803", "2C01") << "0.3";
+    QTest::newRow("stepped Q") << "lineEdit_Q3"
+                               << "key:down"
+                               << "PEQQ2" << 11 << band3("980B", "2C01") << "1.1";
+    QTest::newRow("typed frequency") << "lineEdit_PEQFreq3"
+                                     << "type:1234"
+                                     << "PEQFreq2" << 1234 << band3("980C", "D204") << "1234";
+    QTest::newRow("typed frequency limited")
+        << "lineEdit_PEQFreq3"
+        << "type:99999"
+        << "PEQFreq2" << 20000 << band3("980C", "204E") << "20000";
+    QTest::newRow("typed frequency rounded")
+        << "lineEdit_PEQFreq3"
+        << "type:1000.6"
+        << "PEQFreq2" << 1001 << band3("980C", "E903") << "1001";
+    QTest::newRow("stepped frequency") << "lineEdit_PEQFreq3"
+                                       << "key:up"
+                                       << "PEQFreq2" << 301 << band3("980C", "2D01") << "301";
+    QTest::newRow("band type") << "comboBox_PEQType3"
+                               << "combo:2"
+                               << "PEQType2" << 2 << hex("0406040202") << "";
+    QTest::newRow("high-pass 36 dB") << "comboBox_HighType"
+                                     << "combo:7"
+                                     << "HPType" << 9 << hex("04020409") << "";
+    QTest::newRow("low-pass 48 dB") << "comboBox_LowType"
+                                    << "combo:8"
+                                    << "LPType" << 12 << hex("0403040C") << "";
+    QTest::newRow("high-pass typed") << "lineEdit_HighFreq"
+                                     << "type:21"
+                                     << "HPFreq" << 21 << hex("0404041500") << "21";
+    QTest::newRow("high-pass typed limited") << "lineEdit_HighFreq"
+                                             << "type:5"
+                                             << "HPFreq" << 20 << hex("0404041400") << "20";
+    QTest::newRow("low-pass stepped") << "lineEdit_LowFreq"
+                                      << "key:down"
+                                      << "LPFreq" << 9999 << hex("0405040F27") << "9999";
+    QTest::newRow("level fader") << "verticalSlider_Out"
+                                 << "slider:200"
+                                 << "Gain" << 200 << hex("0904C8") << "";
+    QTest::newRow("level typed off") << "lineEdit_Out"
+                                     << "type:-40"
+                                     << "Gain" << 0 << hex("090400") << "Off";
+    QTest::newRow("level typed limited") << "lineEdit_Out"
+                                         << "type:20"
+                                         << "Gain" << 220 << hex("0904DC") << "15";
+    QTest::newRow("level typed") << "lineEdit_Out"
+                                 << "type:-12.3"
+                                 << "Gain" << 111 << hex("09046F") << "-12.3";
+    QTest::newRow("level stepped") << "lineEdit_Out"
+                                   << "key:up"
+                                   << "Gain" << 161 << hex("0904A1") << "0.25";
+    QTest::newRow("threshold typed") << "lineEdit_Threshold"
+                                     << "type:-60"
+                                     << "Limiter0" << 0 << hex("05020400") << "-50dB";
+    QTest::newRow("attack typed") << "lineEdit_StartTime"
+                                  << "type:101"
+                                  << "Limiter2" << 26 << hex("0504041A") << "102ms";
+    QTest::newRow("release typed") << "lineEdit_ColseTime"
+                                   << "type:1000"
+                                   << "Limiter3" << 64 << hex("05050440") << "1007ms";
+    QTest::newRow("threshold fader") << "verticalSlider_threshold"
+                                     << "slider:40"
+                                     << "Limiter0" << 40 << hex("05020428") << "";
+    QTest::newRow("attack stepped") << "lineEdit_StartTime"
+                                    << "key:up"
+                                    << "Limiter2" << 21 << hex("05040415") << "82ms";
+    QTest::newRow("release fader") << "verticalSlider_ColseTime"
+                                   << "slider:127"
+                                   << "Limiter3" << 127 << hex("0505047F") << "";
+    QTest::newRow("EQ off") << "pushButton_StraightIn"
+                            << "click"
+                            << "PEQBypass" << 0 << hex("04010400") << "";
 }
 
 void TestOutView::controlStoresAndSends()
@@ -482,8 +513,8 @@ void TestOutView::chartDragMovesTheHighPass()
     QVERIFY(!frames->payloads.isEmpty());
     for (const QByteArray &payload : qAsConst(frames->payloads))
         QCOMPARE(payload.left(3), hex("040404"));
-    QCOMPARE(frames->payloads.last(), hex("040404") + QByteArray(1, char(hz & 0xFF)) +
-                                          QByteArray(1, char(hz >> 8)));
+    QCOMPARE(frames->payloads.last(),
+             hex("040404") + QByteArray(1, char(hz & 0xFF)) + QByteArray(1, char(hz >> 8)));
 }
 
 void TestOutView::channelButtonsChangeThePage()
@@ -496,10 +527,13 @@ void TestOutView::channelButtonsChangeThePage()
     QCOMPARE(changed.first().first().toInt(), 10);
     QCOMPARE(AllData::currentPage, 10);
     QCOMPARE(AllData::previousPage, 6);
-    QCOMPARE(page->channelButton(4)->styleSheet(),
-             QString("QToolButton{background-color: rgb(255, 128, 0);border:1px solid rgb(255,255,255);}"));
+    QCOMPARE(
+        page->channelButton(4)->styleSheet(),
+        QString(
+            "QToolButton{background-color: rgb(255, 128, 0);border:1px solid rgb(255,255,255);}"));
     QCOMPARE(page->channelButton(0)->styleSheet(),
-             QString("QToolButton{border:1px solid rgb(255,255,255);background-color: rgba(255, 255, 255,0);}"));
+             QString("QToolButton{border:1px solid rgb(255,255,255);background-color: rgba(255, "
+                     "255, 255,0);}"));
     QVERIFY(frames->payloads.isEmpty());
 }
 
@@ -560,7 +594,8 @@ void TestOutView::languageChangeRenewsRunTimeTexts()
     QTranslator english;
     QVERIFY(english.load(":/img/image/ch.qm"));
     QCoreApplication::installTranslator(&english);
-    QTRY_COMPARE(child<QPushButton>("pushButton_CompressorReset")->text(), QString("Compressor Reset"));
+    QTRY_COMPARE(child<QPushButton>("pushButton_CompressorReset")->text(),
+                 QString("Compressor Reset"));
     QCOMPARE(child<QGroupBox>("groupBox_CompressorParam")->title(), QString("Comp Parameter"));
     QCOMPARE(child<QGroupBox>("groupBox_PEQ")->title(), QString("GEQ Filters"));
     QCOMPARE(child<QPushButton>("pushButton_StraightIn")->text(), QString("PEQ 直通"));
