@@ -49,8 +49,9 @@ def box(row, name, title, width, lay_name, spacing=None):
     prop(b, "minimumSize", "size", (width, 0))
     prop(b, "maximumSize", "size", (width, MAX))
     text(b, title, "title")
-    # Narrow side margins keep two 70-px edits inside a 160-px box.
-    return layout(b, "QHBoxLayout", lay_name, spacing=spacing, margins=(5, None, 5, None))
+    # Narrow margins keep two 70-px edits inside a 160-px box and twelve
+    # rows inside the page's height.
+    return layout(b, "QHBoxLayout", lay_name, spacing=spacing, margins=(5, 2, 5, 2))
 
 
 def edit(lay, cls, name, focus=True):
