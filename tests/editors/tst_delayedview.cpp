@@ -26,6 +26,7 @@ private slots:
     void init();
     void cleanup();
 
+    void formHoldsItsRows();
     void typedDelayStoresAndShows_data();
     void typedDelayStoresAndShows();
     void everyTenthLandsOnItsOwnStep();
@@ -87,6 +88,26 @@ void TestDelayedView::type(const QString &edit, const QString &text)
     line->clear();
     QTest::keyClicks(line, text);
     QTest::keyClick(line, Qt::Key_Return);
+}
+
+void TestDelayedView::formHoldsItsRows()
+{
+    page->resize(1115, 626);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(page->findChildren<DLineEdit *>().size(), 12);
+    QCOMPARE(page->findChildren<QCheckBox *>().size(), 16);
+    QCOMPARE(child<QGroupBox>("groupBox_InputC")->width(), 160);
+    QCOMPARE(child<QGroupBox>("groupBox_OutPhase8")->width(), 110);
+    QCOMPARE(child<QGroupBox>("groupBox_PreventNoiseB")->width(), 110);
+    QCOMPARE(child<QLineEdit>("lineEdit_OutDelayedG_2")->width(), 70);
+    QCOMPARE(child<QCheckBox>("checkBox_OutPhase2")->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(child<QWidget>("widget_Line")->width() >= 300);
+    // Every row lies inside the page at the form's size.
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        const QRect inPage(box->mapTo(page, QPoint(0, 0)), box->size());
+        QVERIFY2(page->rect().contains(inPage), qPrintable(box->objectName()));
+    }
 }
 
 void TestDelayedView::typedDelayStoresAndShows_data()

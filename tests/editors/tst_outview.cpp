@@ -91,6 +91,9 @@ private slots:
     void init();
     void cleanup();
 
+    void formHoldsItsWidgets();
+    void formKeepsItsFixedSizes_data();
+    void formKeepsItsFixedSizes();
     void controlStoresAndSends_data();
     void controlStoresAndSends();
     void refreshShowsTheRecordAndSendsNothing();
@@ -164,6 +167,54 @@ void TestOutView::act(const QString &widgetName, const QString &action)
     } else {
         qFatal("unknown action %s", qPrintable(action));
     }
+}
+
+void TestOutView::formHoldsItsWidgets()
+{
+    QCOMPARE(page->findChildren<DLineEdit *>().size(), 33);
+    QCOMPARE(page->findChildren<QSlider *>().size(), 13);
+    QCOMPARE(page->findChildren<QComboBox *>().size(), 11);
+    QCOMPARE(page->findChildren<QToolButton *>().size(), 8);
+    QCOMPARE(page->findChildren<QPushButton *>().size(), 3);
+    QCOMPARE(child<QSlider>("verticalSlider_PEQ9")->maximum(), 210);
+    QCOMPARE(child<QSlider>("verticalSlider_Out")->maximum(), 220);
+    QCOMPARE(child<QSlider>("verticalSlider_threshold")->maximum(), 56);
+    QCOMPARE(child<QSlider>("verticalSlider_ColseTime")->maximum(), 127);
+    QCOMPARE(child<QComboBox>("comboBox_HighType")->count(), 9);
+    QCOMPARE(child<QComboBox>("comboBox_LowType")->itemText(7), QString("36dB Link Riley"));
+    QCOMPARE(child<QComboBox>("comboBox_PEQType9")->itemText(2), QString("HSEQ"));
+    QCOMPARE(child<QComboBox>("comboBox_HighType")->font().pointSize(), 9);
+    QCOMPARE(child<QLabel>("label_CH")->alignment() & Qt::AlignHCenter, 0);
+    QCOMPARE(child<QLabel>("label_PEQdB")->alignment(), Qt::AlignCenter);
+    QCOMPARE(child<QLineEdit>("lineEdit_Q4")->alignment(), Qt::AlignCenter);
+    QCOMPARE(page->styleSheet(), QString("color: rgb(255,255,255);"));
+    QVERIFY(child<QWidget>("widget_Out")->styleSheet().contains(":/img/image/circle.png"));
+}
+
+void TestOutView::formKeepsItsFixedSizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("form size") << QSize(991, 605);
+    QTest::newRow("large") << QSize(1800, 1000);
+}
+
+void TestOutView::formKeepsItsFixedSizes()
+{
+    QFETCH(QSize, size);
+    page->resize(size);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(child<QWidget>("chartView")->height(), 180);
+    QCOMPARE(child<QWidget>("compView")->height(), 180);
+    QCOMPARE(child<QWidget>("groupBox_PEQ")->height(), 53);
+    QCOMPARE(child<QWidget>("groupBox_Compressor")->height(), 53);
+    QCOMPARE(child<QWidget>("verticalSlider_PEQ1")->width(), 80);
+    QVERIFY(child<QWidget>("groupBox")->width() <= 80);
+    QVERIFY(child<QWidget>("lineEdit_Out")->width() <= 50);
+    QCOMPARE(child<QWidget>("lineEdit_StartTime")->width(), 45);
+    QCOMPARE(child<QWidget>("comboBox_PEQType5")->width(), 60);
+    QCOMPARE(child<QWidget>("toolButton_Out3")->size(), QSize(20, 20));
+    QCOMPARE(child<QWidget>("pushButton_CompressorReset")->width(), 100);
 }
 
 void TestOutView::controlStoresAndSends_data()
