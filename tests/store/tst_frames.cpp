@@ -42,6 +42,9 @@ class Sender : public QObject
 signals:
     void byValue(ComData command);
     void byReference(QString device, ComData &command);
+    // The receiver's done, handed back to this thread, where a spy can wait
+    // for it without racing the worker.
+    void received();
 };
 
 class Receiver : public QObject
@@ -314,7 +317,8 @@ void TestFrames::comDataCrossesThreads()
             SLOT(takeReference(QString, ComData &)), Qt::QueuedConnection);
     thread.start();
 
-    QSignalSpy done(&receiver, &Receiver::done);
+    connect(&receiver, &Receiver::done, &sender, &Sender::received, Qt::QueuedConnection);
+    QSignalSpy done(&sender, &Sender::received);
     emit sender.byValue(sent);
     QVERIFY(done.wait(5000));
     QCOMPARE(receiver.ranIn, &thread);
