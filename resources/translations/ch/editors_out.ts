@@ -270,10 +270,6 @@
         <translation>Out 8 Delay</translation>
     </message>
     <message>
-        <source>相位</source>
-        <translation>Polarity</translation>
-    </message>
-    <message>
         <source>防啸叫</source>
         <translation>Feedback</translation>
     </message>

@@ -270,10 +270,6 @@
         <translation>输出8 延时</translation>
     </message>
     <message>
-        <source>相位</source>
-        <translation>相位</translation>
-    </message>
-    <message>
         <source>防啸叫</source>
         <translation>防啸叫</translation>
     </message>
