@@ -133,7 +133,8 @@ void TestHomePageDevice::controlsChangeTheProcessor()
 
 void TestHomePageDevice::routingChangesTheProcessor()
 {
-    auto *overlay = child<TQWidget>("widget_Line");
+    // The delay page has a routing display of the same name.
+    auto *overlay = child<HomePageView>("page_Home")->findChild<TQWidget *>("widget_Line");
     auto port = [overlay](const QString &anchorName, bool input) {
         auto *anchor = overlay->window()->findChild<QWidget *>(anchorName);
         const QPoint centre((anchor->width() - 1) / 2, (anchor->height() - 1) / 2);
