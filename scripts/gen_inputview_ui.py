@@ -3,6 +3,8 @@
 and deqlevelview.ui.
 
 Run from the repository root: python3 scripts/gen_inputview_ui.py
+An optional argument names another output file; its file name chooses the
+form (inputview.ui, eqsliderview.ui or deqlevelview.ui).
 """
 
 import itertools
@@ -13,8 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from uixml import (align, document, finish, fixed_size, item, layout, prop,  # noqa: E402
                    spacer, style, text, widget)
 
-OUT_DIR = os.environ.get("UI_OUT_DIR") or os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "src", "editors")
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "editors")
 
 CENTRE = "Qt::AlignCenter"
 MAX = 16777215
@@ -77,6 +78,11 @@ GEQ_BANDS = list(zip(list(range(1, 26)) + [28, 35, 36], [
 _counter = itertools.count(1)
 
 
+def restart_names():
+    global _counter
+    _counter = itertools.count(1)
+
+
 def uname(prefix):
     return "%s_u%d" % (prefix, next(_counter))
 
@@ -115,7 +121,8 @@ def line_edit(lay, name, width=None, height=None, max_width=None, **attrs):
 
 # ---- graphic-EQ panel
 
-def eqslider_form():
+def eqslider_form(path):
+    restart_names()
     root, top = document("EQSliderView", "QWidget", (944, 291))
     grid = layout(top, "QGridLayout", "gridLayout_2", spacing=0, margins=(0, 0, 0, 0))
     group = widget(item(grid, row=0, column=0), "QGroupBox", "groupBox_GEQ")
@@ -162,7 +169,7 @@ def eqslider_form():
     align(unit, CENTRE)
     hspacer(unit_row, 40)
 
-    finish(root, os.path.join(OUT_DIR, "eqsliderview.ui"), with_resources=True)
+    finish(root, path, with_resources=True)
 
 
 def scale_label(lay, name, caption):
@@ -223,7 +230,8 @@ def deq_column(parent_grid, n):
     text(widget(item(right), "QPushButton", "pushButton_StraightIn%d" % n), "直通")
 
 
-def deqlevel_form():
+def deqlevel_form(path):
+    restart_names()
     root, top = document("DEQLevelView", "QWidget", (869, 299))
     style(top, VERTICAL_SLIDERS + HORIZONTAL_SLIDERS)
     grid = layout(top, "QGridLayout", "gridLayout", spacing=0, margins=(0, 0, 0, 0))
@@ -246,7 +254,7 @@ def deqlevel_form():
     label(hints, "label_Hint2", "(2)当g<0时，动态衰减发生在启动电平之上，高于后会逐渐增加衰减里。"
                                 "可用于对高频段进行动态衰减。")
 
-    finish(root, os.path.join(OUT_DIR, "deqlevelview.ui"),
+    finish(root, path,
            custom=[("DLineEdit", "QLineEdit", "dlineedit.h", False)], with_resources=True)
 
 
@@ -291,7 +299,8 @@ def comp_column(parent, spec, second):
         align(w, CENTRE)
 
 
-def inputview_form():
+def inputview_form(path):
+    restart_names()
     root, top = document("InputView", "QWidget", (1008, 466))
     style(top, "QWidget{\n\tcolor: rgb(255,255,255);\n}")
     grid = layout(top, "QGridLayout", "gridLayout", spacing=0, margins=(0, 0, 0, 0))
@@ -350,7 +359,7 @@ def inputview_form():
     for i, spec in enumerate(COMP_COLUMNS):
         comp_column(h5, spec, i == 1)
 
-    finish(root, os.path.join(OUT_DIR, "inputview.ui"), custom=[
+    finish(root, path, custom=[
         ("Chartview", "QWidget", "chartview.h", True),
         ("COMP_VIEW", "QWidget", "comp_view.h", True),
         ("DLineEdit", "QLineEdit", "dlineedit.h", False),
@@ -359,10 +368,16 @@ def inputview_form():
     ], with_resources=True)
 
 
+FORMS = {"eqsliderview.ui": eqslider_form, "deqlevelview.ui": deqlevel_form,
+         "inputview.ui": inputview_form}
+
+
 def main():
-    eqslider_form()
-    deqlevel_form()
-    inputview_form()
+    if len(sys.argv) > 1:
+        FORMS[os.path.basename(sys.argv[1])](sys.argv[1])
+        return
+    for name, build in FORMS.items():
+        build(os.path.join(OUT_DIR, name))
 
 
 if __name__ == "__main__":

@@ -20,17 +20,6 @@ void ChannelButtonRow::build(QWidget *page, QHBoxLayout *row, const QStringList 
     }
 }
 
-void ChannelButtonRow::adopt(QWidget *page, const QList<QToolButton *> &buttons,
-                             const std::function<void(int)> &pressed)
-{
-    for (int ch = 0; ch < buttons.size(); ++ch) {
-        buttons.at(ch)->setStyleSheet(PageStyles::plainChannelButton);
-        QObject::connect(buttons.at(ch), &QToolButton::clicked, page,
-                         [pressed, ch] { pressed(ch); });
-        m_buttons.append(buttons.at(ch));
-    }
-}
-
 bool ChannelButtonRow::choose(int ch) const
 {
     const int page = m_firstPage + ch;
@@ -43,4 +32,15 @@ bool ChannelButtonRow::choose(int ch) const
     if (QToolButton *chosen = button(ch))
         chosen->setStyleSheet(PageStyles::markedChannelButton);
     return true;
+}
+
+void ChannelButtonRow::adopt(QWidget *page, const QList<QToolButton *> &buttons,
+                             const std::function<void(int)> &pressed)
+{
+    for (int ch = 0; ch < buttons.size(); ++ch) {
+        buttons.at(ch)->setStyleSheet(PageStyles::plainChannelButton);
+        QObject::connect(buttons.at(ch), &QToolButton::clicked, page,
+                         [pressed, ch] { pressed(ch); });
+        m_buttons.append(buttons.at(ch));
+    }
 }

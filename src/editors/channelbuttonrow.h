@@ -20,7 +20,7 @@ public:
     void build(QWidget *page, QHBoxLayout *row, const QStringList &names, const QStringList &texts,
                const std::function<void(int)> &pressed);
 
-    // Takes buttons a form already made; a press on button ch calls pressed(ch).
+    // Takes buttons a form has made; a press on buttons[ch] calls pressed(ch).
     void adopt(QWidget *page, const QList<QToolButton *> &buttons,
                const std::function<void(int)> &pressed);
 

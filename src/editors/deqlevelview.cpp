@@ -13,8 +13,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-#include <cmath>
-
 using EditorSupport::setStyleSheetIfChanged;
 using EditorSupport::WidgetWriteScope;
 using EditorSupport::withinRange;
@@ -374,8 +372,7 @@ void DEQLevelView::onDEqFreqEditingFinished(int num)
 {
     if (!filling || !currentRecord())
         return;
-    const double typed = AllData::textToFloat(bands[num].freq->text());
-    applyFreq(num, AllData::clampFreq(int(std::lround(qBound(-1e6, typed, 1e6)))));
+    applyFreq(num, AllData::clampFreq(EditorSupport::typedHz(bands[num].freq->text())));
 }
 
 void DEQLevelView::onComcurrentIndexChanged(int value)

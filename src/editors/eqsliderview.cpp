@@ -8,8 +8,6 @@
 #include "pagestyles.h"
 
 #include <QEvent>
-#include <QFontMetrics>
-#include <QLabel>
 
 using EditorSupport::WidgetWriteScope;
 
@@ -18,7 +16,6 @@ namespace
 constexpr quint8 FlatGain = 120;
 constexpr quint8 QByteOfType0 = 40;
 constexpr quint8 QByteOfOtherTypes = 80;
-constexpr qreal MinLabelPoints = 6.0;
 } // namespace
 
 EQSliderView::EQSliderView(QWidget *parent) : QWidget(parent), ui(new Ui::EQSliderView)
@@ -57,30 +54,8 @@ QSlider *EQSliderView::bandSlider(int band) const
     return findChild<QSlider *>(QStringLiteral("verticalSlider_%1").arg(faderNumbers[band]));
 }
 
-// A band label is 30 px wide; a font wider than the one the form was laid
-// out for would clip "1.25k" and its like, so such a label takes a smaller
-// size of the same font.
-void EQSliderView::fitBandLabels()
-{
-    for (int b = 0; b < AllData::GeqBands; ++b) {
-        const QString name = bandSlider(b)->objectName().replace(QLatin1String("verticalSlider"),
-                                                                 QLatin1String("label"));
-        auto *label = findChild<QLabel *>(name);
-        if (!label)
-            continue;
-        QFont font = label->font();
-        const int room = label->maximumWidth();
-        while (QFontMetrics(font).horizontalAdvance(label->text()) > room &&
-               font.pointSizeF() > MinLabelPoints)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        if (font != label->font())
-            label->setFont(font);
-    }
-}
-
 void EQSliderView::initWidget()
 {
-    fitBandLabels();
     qTypeNames << QStringLiteral("GQ600") << QStringLiteral("Sqecial");
     WidgetWriteScope scope(filling);
     ui->comboBox_QType->addItems(qTypeNames);

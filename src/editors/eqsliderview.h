@@ -53,7 +53,6 @@ private slots:
 
 private:
     void initWidget();
-    void fitBandLabels();
     void initConnect();
     void retranslate();
     void sendCommand(int cmd, int a, int b, int c);

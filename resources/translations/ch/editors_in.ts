@@ -157,22 +157,6 @@
         <translation>GEQ pass</translation>
     </message>
     <message>
-        <source>增益:</source>
-        <translation>Gain:</translation>
-    </message>
-    <message>
-        <source>频率:</source>
-        <translation>Freq:</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>类型:</source>
-        <translation>Type</translation>
-    </message>
-    <message>
         <source>启动电平</source>
         <translation>Attack Level</translation>
     </message>
@@ -209,28 +193,8 @@
         <translation>Function</translation>
     </message>
     <message>
-        <source>压缩器复位</source>
-        <translation>Compressor Reset</translation>
-    </message>
-    <message>
-        <source>压缩器参数</source>
-        <translation>Comp Parameter</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>Thr</translation>
-    </message>
-    <message>
         <source>压缩比</source>
         <translation>Ratio</translation>
-    </message>
-    <message>
-        <source>启动时间</source>
-        <translation>Attack</translation>
-    </message>
-    <message>
-        <source>释放时间</source>
-        <translation>Release</translation>
     </message>
     <message>
         <source>[输入:输出]</source>

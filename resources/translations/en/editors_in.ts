@@ -157,22 +157,6 @@
         <translation>GEQ 直通</translation>
     </message>
     <message>
-        <source>增益:</source>
-        <translation>增益:</translation>
-    </message>
-    <message>
-        <source>频率:</source>
-        <translation>频率:</translation>
-    </message>
-    <message>
-        <source>Q:</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>类型:</source>
-        <translation>类型:</translation>
-    </message>
-    <message>
         <source>启动电平</source>
         <translation>启动电平</translation>
     </message>
@@ -209,28 +193,8 @@
         <translation>功能选择：</translation>
     </message>
     <message>
-        <source>压缩器复位</source>
-        <translation>压缩器复位</translation>
-    </message>
-    <message>
-        <source>压缩器参数</source>
-        <translation>压缩器参数</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>阈值</translation>
-    </message>
-    <message>
         <source>压缩比</source>
         <translation>压缩比</translation>
-    </message>
-    <message>
-        <source>启动时间</source>
-        <translation>启动时间</translation>
-    </message>
-    <message>
-        <source>释放时间</source>
-        <translation>释放时间</translation>
     </message>
     <message>
         <source>[输入:输出]</source>
