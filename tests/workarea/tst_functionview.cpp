@@ -590,12 +590,14 @@ void TestFunctionView::gainFadersGetTheStripsRoom()
 {
     const int handle = 15;
     const int maxStepsPerPixel = 3;
+    // The home page's faders; the input page has one of the same name.
+    auto *home = view->findChild<QWidget *>("page_Home");
     QList<QSlider *> faders;
     for (int i = 0; i < AllData::InputCount; ++i)
-        faders << view->findChild<QSlider *>(
+        faders << home->findChild<QSlider *>(
             QStringLiteral("verticalSlider_Input%1").arg(QChar('A' + i)));
     for (int k = 1; k <= AllData::OutputCount; ++k)
-        faders << view->findChild<QSlider *>(QStringLiteral("verticalSlider_Out%1").arg(k));
+        faders << home->findChild<QSlider *>(QStringLiteral("verticalSlider_Out%1").arg(k));
     for (QSlider *fader : qAsConst(faders)) {
         QVERIFY(fader);
         QVERIFY2(

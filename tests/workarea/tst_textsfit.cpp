@@ -106,6 +106,8 @@ private slots:
     void workAreaAndHomePage();
     void passwordDialogs_data();
     void passwordDialogs();
+    void inputPage_data();
+    void inputPage();
 
 private:
     void setLanguage(int language);
@@ -204,6 +206,56 @@ void TestTextsFit::passwordDialogs()
         QCOMPARE(dialog->findChild<QLabel *>("label_InputPassWordNew")->text(),
                  QStringLiteral("New PassWord:"));
     const QStringList cut = cutTexts(dialog.data());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+void TestTextsFit::inputPage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("geq");
+    QTest::newRow("graphic EQ, Chinese") << 0 << true;
+    QTest::newRow("graphic EQ, English") << 1 << true;
+    QTest::newRow("dynamic EQ, Chinese") << 0 << false;
+    QTest::newRow("dynamic EQ, English") << 1 << false;
+}
+
+// The input page's longest texts: the longest compressor times, negative
+// dB and dBu values with decimals.
+void TestTextsFit::inputPage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, geq);
+    FunctionView view;
+    setLanguage(language);
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget *w : view.findChildren<QWidget *>())
+        QApplication::sendEvent(w, &change);
+    InChannel &in = AllData::ChData.InCh[0];
+    in.GEQCount = AllData::GeqBands;
+    in.DEQCount = AllData::DeqBands;
+    in.Comp[0] = 1;
+    in.Comp[1] = 100;
+    in.Comp[2] = 126;
+    in.Comp[3] = 127;
+    for (int b = 0; b < AllData::DeqBands; ++b) {
+        in.DEQGain[b] = 89;
+        in.DEQQ[b] = 149;
+        in.DEQFreq[b] = 19999;
+        in.DEQStart[b] = 0;
+        in.DEQClose[b] = 0;
+        in.DEQType[b] = 2;
+    }
+    AllData::ChData.InEqPage = geq ? 1 : 0;
+    view.resize(1290, 700); // the main window's fixed work-area size
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(view.pageButtonAt(FirstInputPage), Qt::LeftButton);
+    auto *page = view.findChild<QWidget *>("page_Input");
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->findChild<QLineEdit *>("lineEdit_InputA_4")->text(), QStringLiteral("2000ms"));
+    if (!geq)
+        QCOMPARE(page->findChild<QLineEdit *>("lineEdit_Gain1")->text(), QStringLiteral("-12.2dB"));
+    const QStringList cut = cutTexts(page);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
