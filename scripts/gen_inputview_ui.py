@@ -274,8 +274,8 @@ COMP_COLUMNS = [
 ]
 
 
-def comp_column(parent, spec, second):
-    col, erow, edit, frow, fader, maximum, name, unit, name_text, unit_text = spec
+def comp_column(parent, column, second):
+    col, erow, edit, frow, fader, maximum, name, unit, name_text, unit_text = column
     v = layout(item(parent), "QVBoxLayout", col, spacing=3, stretch="1,6,1,1")
     if second:
         er = layout(item(v), "QHBoxLayout", erow, spacing=6, stretch="0,1,0")
@@ -356,8 +356,8 @@ def inputview_form(path):
     style(params, "QLineEdit{\n\tcolor: rgb(0,0,0);\n}")
     text(params, "RMS 压缩器", "title")
     h5 = layout(params, "QHBoxLayout", "horizontalLayout_5", spacing=0, margins=(1, 2, 3, 1))
-    for i, spec in enumerate(COMP_COLUMNS):
-        comp_column(h5, spec, i == 1)
+    for i, column in enumerate(COMP_COLUMNS):
+        comp_column(h5, column, i == 1)
 
     finish(root, path, custom=[
         ("Chartview", "QWidget", "chartview.h", True),
