@@ -72,11 +72,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     startup::registerMetaTypes();
+    startup::applyInterfaceFont();
     fillInputs();
     AllData::currentPage = FirstInputPage;
 
     InputView page;
-    page.resize(1148, 560);
+    page.resize(1286, 600);
     page.show();
     app.processEvents();
 
