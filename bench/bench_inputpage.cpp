@@ -2,7 +2,8 @@
 // (refreshChannel to another input) with the graphic-EQ panel and with the
 // dynamic-EQ panel shown, and one step of a graphic-EQ fader drag (the edit
 // stored, its frame handed to the outgoing-data handler, the chart redrawn).
-// Each is timed without and with the widget's repaint. Prints the median.
+// Each is timed without and with the widget's repaint, and the chart's own
+// full redraw for comparison. Prints the median.
 
 #include "alldata.h"
 #include "chartview.h"
@@ -112,6 +113,8 @@ int main(int argc, char **argv)
                 chart->repaint();
         });
     };
+    out << "chart full redraw, 28 bands:          " << medianMs([&](int) { chart->redrawAll(); })
+        << " ms\n";
     out << "graphic-EQ fader step:                " << faderStep(false) << " ms\n";
     out << "  with chart repaint:                 " << faderStep(true) << " ms\n";
     out.flush();

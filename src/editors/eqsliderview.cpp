@@ -21,6 +21,7 @@ constexpr quint8 QByteOfOtherTypes = 80;
 EQSliderView::EQSliderView(QWidget *parent) : QWidget(parent), ui(new Ui::EQSliderView)
 {
     ui->setupUi(this);
+    findBandSliders();
     filling = true;
     initWidget();
     initConnect();
@@ -46,12 +47,17 @@ void EQSliderView::applyQType(InChannel &record)
 
 QSlider *EQSliderView::bandSlider(int band) const
 {
+    return band >= 0 && band < AllData::GeqBands ? bandSliders[band] : nullptr;
+}
+
+void EQSliderView::findBandSliders()
+{
     static const int faderNumbers[AllData::GeqBands] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                         11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                                         21, 22, 23, 24, 25, 28, 35, 36};
-    if (band < 0 || band >= AllData::GeqBands)
-        return nullptr;
-    return findChild<QSlider *>(QStringLiteral("verticalSlider_%1").arg(faderNumbers[band]));
+    for (int b = 0; b < AllData::GeqBands; ++b)
+        bandSliders[b] =
+            findChild<QSlider *>(QStringLiteral("verticalSlider_%1").arg(faderNumbers[b]));
 }
 
 void EQSliderView::initWidget()

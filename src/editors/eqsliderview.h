@@ -1,13 +1,13 @@
 #ifndef EQSLIDERVIEW_H
 #define EQSLIDERVIEW_H
 
+#include "alldata.h"
 #include "comdata.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-struct InChannel;
 class QSlider;
 
 namespace Ui
@@ -52,6 +52,7 @@ private slots:
     void on_pushButton_StraightIn_clicked();
 
 private:
+    void findBandSliders();
     void initWidget();
     void initConnect();
     void retranslate();
@@ -59,6 +60,7 @@ private:
     void showBypass(quint8 bypass);
 
     Ui::EQSliderView *ui;
+    QSlider *bandSliders[AllData::GeqBands] = {};
     QStringList qTypeNames;
     bool filling = true;
 };
