@@ -247,9 +247,9 @@ void InputView::refreshGeqChart(int ch)
     curve.lpType = 0;
     curve.count = withinRange(r.GEQCount, 0, AllData::GeqBands);
     for (int b = 0; b < curve.count; ++b) {
-        curve.freq[b] = r.GEQFreq[b];
-        curve.gain[b] = AllData::geqGainToDb(r.GEQGain[b]);
-        curve.Q[b] = AllData::rawToQ(r.GEQQ[b]);
+        curve.freq[b] = float(AllData::clampFreq(r.GEQFreq[b]));
+        curve.gain[b] = AllData::clampEqDb(AllData::geqGainToDb(r.GEQGain[b]));
+        curve.Q[b] = AllData::clampQ(AllData::rawToQ(r.GEQQ[b]));
         curve.type[b] = 0;
     }
     Chartview::setShowBandMarkers(false);
@@ -265,13 +265,14 @@ void InputView::refreshGeqChart(int ch)
     ui->page_EQSliderView->refreshChannel(ch);
 }
 
+// The chart gets every value within its ranges, whatever an image holds.
 void InputView::loadDeqBands(const InChannel &r)
 {
     curve.count = withinRange(r.DEQCount, 0, AllData::DeqBands);
     for (int b = 0; b < curve.count; ++b) {
-        curve.freq[b] = r.DEQFreq[b];
-        curve.gain[b] = AllData::eqGainToDb(r.DEQGain[b]);
-        curve.Q[b] = AllData::rawToQ(r.DEQQ[b]);
+        curve.freq[b] = float(AllData::clampFreq(r.DEQFreq[b]));
+        curve.gain[b] = AllData::clampEqDb(AllData::eqGainToDb(r.DEQGain[b]));
+        curve.Q[b] = AllData::clampQ(AllData::rawToQ(r.DEQQ[b]));
         curve.type[b] = curveType(r.DEQType[b]);
     }
 }

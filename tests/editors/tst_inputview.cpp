@@ -298,8 +298,17 @@ void TestInputView::valuesBeyondRangeAreLimitedForTheWidgets()
     QCOMPARE(child<DLineEdit>("lineEdit_StartLevel3")->text(), QStringLiteral("54dBu"));
     QCOMPARE(child<DLineEdit>("lineEdit_Freq1")->value(), 20000);
     QCOMPARE(child<Chartview>("chartView")->curveData().count, 0);
+    r.DEQCount = 3;
+    show(0, false);
+    QCOMPARE(child<Chartview>("chartView")->curveData().freq[0], 20000.0f);
+    QCOMPARE(child<Chartview>("chartView")->curveData().gain[0], 12.0f);
+    QCOMPARE(child<Chartview>("chartView")->curveData().type[1], 2);
+    r.GEQGain[3] = 255;
+    r.GEQFreq[4] = -5;
     show(0, true);
     QCOMPARE(child<Chartview>("chartView")->curveData().count, 28);
+    QCOMPARE(child<Chartview>("chartView")->curveData().gain[3], 12.0f);
+    QCOMPARE(child<Chartview>("chartView")->curveData().freq[4], 20.0f);
     QVERIFY(sent->payloads.isEmpty());
 }
 
