@@ -37,7 +37,8 @@ QLABEL = [
     ("高通滤波器", "High Pass Filters"), ("类型", "Type"), ("频率 [HZ]", "Freq [HZ]"),
     ("低通滤波器", "Low Pass Filters"), ("PEQ 参量滤波器", "GEQ Filters"), ("通道:", "Channel:"),
     ("PEQ 复位", "PEQ Reset"), ("参量滤波器", "PEQ"), ("类型:", "Type"), ("增益:", "Gain:"),
-    ("频率:", "Freq:"), ("Q:", "Q:"), ("压缩器", "Comp"), ("压缩器复位", "Compressor Reset"),
+    ("频率:", "Freq:"), ("Q:", "Q:"), ("压缩器", "Comp", "editor page"),
+    ("压缩器复位", "Compressor Reset"),
     ("压缩器参数", "Comp Parameter"), ("阈值", "Thr"), ("启动时间", "Attack"),
     ("释放时间", "Release"), ("电平", "Level"),
 ] + DELAY_TITLES + [("相位", "Polarity"), ("防啸叫", "Feedback"), ("打开", "Enabel")]
@@ -62,19 +63,21 @@ def held_elsewhere(catalogue):
 def write(catalogue, language, english):
     held = held_elsewhere(catalogue)
     qlabel = []
-    for source, translation in QLABEL:
-        if escape(source) in held:
+    for entry in QLABEL:
+        source = entry[0]
+        # A disambiguated text is a message of its own beside the plain one.
+        if len(entry) == 2 and escape(source) in held:
             print("%s: QLabel %r already held as %r" % (catalogue, source, held[escape(source)]))
         else:
-            qlabel.append((source, translation))
+            qlabel.append(entry)
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
              '<TS version="2.1" language="%s" sourcelanguage="zh_CN">' % language]
     for name, messages in (("OutView", OUTVIEW), ("DelayedView", DELAYEDVIEW), ("QLabel", qlabel)):
         lines += ["<context>", "    <name>%s</name>" % name]
-        for source, translation in messages:
-            lines += ["    <message>",
-                      "        <source>%s</source>" % escape(source),
-                      "        <translation>%s</translation>" % escape(translation if english else source),
+        for source, translation, *comment in messages:
+            lines += ["    <message>", "        <source>%s</source>" % escape(source)]
+            lines += ["        <comment>%s</comment>" % escape(c) for c in comment]
+            lines += ["        <translation>%s</translation>" % escape(translation if english else source),
                       "    </message>"]
         lines.append("</context>")
     lines.append("</TS>")

@@ -152,7 +152,7 @@ void InputView::retranslate()
     ui->groupBox_Function->setTitle(labelText("通道/功能 选择"));
     ui->label->setText(labelText("通道选择："));
     ui->label_2->setText(labelText("功能选择："));
-    ui->groupBox_RMS->setTitle(labelText("压缩器"));
+    ui->groupBox_RMS->setTitle(labelText("压缩器", "editor page"));
     ui->pushButton_RMS->setText(labelText("压缩器复位"));
     ui->groupBox_RMSCompressor->setTitle(labelText("压缩器参数"));
     ui->label_InputLeveA->setText(labelText("阈值"));

@@ -224,7 +224,7 @@ void OutView::retranslate()
     ui->label_PEQGain->setText(labelText("增益:"));
     ui->label_PEQFreq->setText(labelText("频率:"));
     ui->label_PEQQ->setText(labelText("Q:"));
-    ui->groupBox_Compressor->setTitle(labelText("压缩器"));
+    ui->groupBox_Compressor->setTitle(labelText("压缩器", "editor page"));
     ui->pushButton_CompressorReset->setText(labelText("压缩器复位"));
     ui->groupBox_CompressorParam->setTitle(labelText("压缩器参数"));
     ui->label_threshold->setText(labelText("阈值"));

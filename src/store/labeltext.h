@@ -5,10 +5,11 @@
 #include <QString>
 
 // Texts that pages and dialogs set at run time share the "QLabel" context of
-// the catalogues.
-inline QString labelText(const char *text)
+// the catalogues; a disambiguation keeps apart one Chinese text that reads
+// differently in English in two places.
+inline QString labelText(const char *text, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate("QLabel", text);
+    return QCoreApplication::translate("QLabel", text, disambiguation);
 }
 
 #endif // LABELTEXT_H

@@ -392,10 +392,7 @@ void TestDelayedView::languageChangeRenewsTitles()
     QTRY_COMPARE(child<QGroupBox>("groupBox_OutDelayed3")->title(), QString("Out 3 Delay"));
     QCOMPARE(child<QGroupBox>("groupBox_InputB")->title(), QString("Input B Delay"));
     QCOMPARE(child<QGroupBox>("groupBox_PreventNoiseA")->title(), QString("Feedback"));
-    // The polarity title shares its run-time entry with the dialogs.
-    QCOMPARE(child<QGroupBox>("groupBox_OutPhase8")->title(),
-             QCoreApplication::translate("QLabel", "相位"));
-    QVERIFY(child<QGroupBox>("groupBox_OutPhase8")->title() != QString("相位"));
+    QCOMPARE(child<QGroupBox>("groupBox_OutPhase8")->title(), QString("Polarity"));
     QCOMPARE(child<QCheckBox>("checkBox_PreventNoiseD")->text(), QString("Enabel"));
     QCOMPARE(child<QCheckBox>("checkBox_OutPhase8")->text(), QString("180"));
     QCoreApplication::removeTranslator(&english);

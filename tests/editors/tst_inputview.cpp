@@ -954,6 +954,7 @@ void TestInputView::englishCatalogueHoldsThePageTexts()
     QApplication::installTranslator(&english);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(child<QPushButton>("pushButton_RMS")->text(), QStringLiteral("Compressor Reset"));
+    QCOMPARE(child<QGroupBox>("groupBox_RMS")->title(), QStringLiteral("Comp"));
     QCOMPARE(child<QLabel>("label_InputDBA_2")->text(), QStringLiteral("[In:Out]"));
     QCOMPARE(child<QLabel>("label_QType")->text(), QStringLiteral("Q Sharp"));
     QCOMPARE(child<QGroupBox>("groupBox_GEQ")->title(), QStringLiteral("GEQ"));

@@ -7,6 +7,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "dlineedit.h"
+#include "labeltext.h"
 #include "outview.h"
 #include "startup.h"
 
@@ -648,6 +649,9 @@ void TestOutView::languageChangeRenewsRunTimeTexts()
     QTRY_COMPARE(child<QPushButton>("pushButton_CompressorReset")->text(),
                  QString("Compressor Reset"));
     QCOMPARE(child<QGroupBox>("groupBox_CompressorParam")->title(), QString("Comp Parameter"));
+    // The home page's buttons read "Compressor" for the same Chinese text.
+    QCOMPARE(child<QGroupBox>("groupBox_Compressor")->title(), QString("Comp"));
+    QCOMPARE(labelText("压缩器"), QString("Compressor"));
     QCOMPARE(child<QGroupBox>("groupBox_PEQ")->title(), QString("GEQ Filters"));
     QCOMPARE(child<QPushButton>("pushButton_StraightIn")->text(), QString("PEQ 直通"));
     QCOMPARE(child<QGroupBox>("groupBox")->title(), QString("Level"));

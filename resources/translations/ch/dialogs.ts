@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>相位</source>
-        <translation>Phase</translation>
+        <translation>Polarity</translation>
     </message>
     <message>
         <source>RMS压缩器</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>相位</source>
-        <translation>Phase</translation>
+        <translation>Polarity</translation>
     </message>
     <message>
         <source>GEQ图示均衡</source>

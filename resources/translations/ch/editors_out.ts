@@ -202,6 +202,11 @@
         <translation>Q:</translation>
     </message>
     <message>
+        <source>压缩器</source>
+        <comment>editor page</comment>
+        <translation>Comp</translation>
+    </message>
+    <message>
         <source>压缩器复位</source>
         <translation>Compressor Reset</translation>
     </message>

@@ -202,6 +202,11 @@
         <translation>Q:</translation>
     </message>
     <message>
+        <source>压缩器</source>
+        <comment>editor page</comment>
+        <translation>压缩器</translation>
+    </message>
+    <message>
         <source>压缩器复位</source>
         <translation>压缩器复位</translation>
     </message>
