@@ -895,10 +895,7 @@ void MainWindow::onAction_PassWordTriggered()
 
 void MainWindow::applyPassLock()
 {
-    const bool on = AllData::ChData.PassLock != 0;
-    // The keyboard lock keeps the work area blocked after the password lock ends.
-    setWorkAreaLocked(on || AllData::keyLockOn());
-    showPassLockText(on);
+    showLockState();
     sendCommand(CmdSystem, systemPassWord);
 }
 
@@ -919,18 +916,17 @@ void MainWindow::sendPassWord()
 void MainWindow::refreshLockState()
 {
     qDebug() << "PassLock" << AllData::ChData.PassLock;
-    if (AllData::passLockOn()) {
-        showPassLockText(true);
-        setWorkAreaLocked(true);
-    } else if (!AllData::keyLockOn()) {
-        showPassLockText(false);
-        showKeyLockText(false);
-        setWorkAreaLocked(false);
-    } else {
-        showKeyLockText(true);
-        setWorkAreaLocked(true);
-    }
+    showLockState();
     functionView->refreshAll();
+}
+
+// Both entries and the work area follow the lock bytes, whichever lock changed.
+void MainWindow::showLockState()
+{
+    showPassLockText(AllData::passLockOn());
+    showKeyLockText(AllData::keyLockOn());
+    // The keyboard lock keeps the work area blocked after the password lock ends.
+    setWorkAreaLocked(AllData::editingLocked());
 }
 
 // ---- Language ----

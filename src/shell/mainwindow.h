@@ -115,6 +115,7 @@ private:
     void setWorkAreaLocked(bool locked);
     void showKeyLockText(bool on);
     void showPassLockText(bool on);
+    void showLockState();
     void showLanguageChecks();
 
     void takeNextCandidate();
