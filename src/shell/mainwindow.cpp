@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -42,6 +43,8 @@ constexpr int probeOpenMs = 3000;
 constexpr int awaitReplyMs = 6000;
 constexpr int heartbeatMs = 3500;
 constexpr int resetDelayMs = 500;
+// Silence after a factory reset beyond which the device counts as lost.
+constexpr int resetAnswerMs = 10000;
 constexpr int workWidth = 1290;
 constexpr int workHeight = 700;
 const QPoint dialogPos(600, 70);
@@ -302,6 +305,11 @@ void MainWindow::makeConnections()
     heartbeatTimer = new QTimer(this);
     heartbeatTimer->setObjectName(QStringLiteral("heartbeatTimer"));
     connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::SendHeartBeatData);
+    resetWatchdog = new QTimer(this);
+    resetWatchdog->setObjectName(QStringLiteral("resetWatchdog"));
+    resetWatchdog->setSingleShot(true);
+    resetWatchdog->setInterval(resetAnswerMs);
+    connect(resetWatchdog, &QTimer::timeout, this, &MainWindow::declareLinkLost);
 
     connect(chineseAction, &QAction::triggered, this, [this] { onLanguageAction(0); });
     connect(englishAction, &QAction::triggered, this, [this] { onLanguageAction(1); });
@@ -408,6 +416,7 @@ void MainWindow::onAction_OnlineTriggered()
         candidatePorts << name;
     }
     probing = true;
+    ++connectAttempt;
     showOverlay(labelText("正在连接，请稍等。"));
     connectFirstPort();
 }
@@ -452,7 +461,7 @@ void MainWindow::CommInitStatus(QString status)
         }
         // Reported once: the watchdog would otherwise add a second failure.
         probing = false;
-        detectTimer->stop();
+        stopSession();
         emit commclose();
         overlay->hide();
         inform(AllData::productName, labelText("联机失败!"));
@@ -477,8 +486,7 @@ void MainWindow::CommunicationDetection()
 void MainWindow::giveUpConnecting()
 {
     probing = false;
-    heartbeatTimer->stop();
-    detectTimer->stop();
+    stopSession();
     overlay->hide();
     setEnabled(true);
     AllData::currentDevice = QString();
@@ -501,6 +509,9 @@ void MainWindow::CommunicationData(QByteArray buf, QString string)
     }
     if (AllData::currentDevice.isEmpty() || string != AllData::currentDevice)
         return;
+    // Still alive after a factory reset: wait on for its busy end or image.
+    if (resetWatchdog->isActive())
+        resetWatchdog->start();
     if (buf.at(0) == busyReply) {
         handleBusyReport(buf);
     } else if (buf.at(0) == dataReply && buf.size() >= 2) {
@@ -515,9 +526,12 @@ void MainWindow::handleHandshakeAnswer(const QByteArray &buf, const QString &por
 {
     if (buf.size() < 3)
         return;
-    AllData::DeviceType = buf.mid(1, 2);
-    if (AllData::deviceVariant() == 0)
+    // Only an accepted answer names the device's variant.
+    const QByteArray previous = std::exchange(AllData::DeviceType, buf.mid(1, 2));
+    if (AllData::deviceVariant() == 0) {
+        AllData::DeviceType = previous;
         return;
+    }
     probing = false;
     detectTimer->start(awaitReplyMs);
     AllData::currentDevice = port;
@@ -537,6 +551,7 @@ void MainWindow::handleBusyReport(const QByteArray &buf)
         spinner->startAnimation();
     } else if (buf.at(3) == busyEnds) {
         spinner->hide();
+        resetWatchdog->stop();
         detectTimer->start(awaitReplyMs);
         showUpdateBox = true;
         clearLinks();
@@ -559,6 +574,7 @@ void MainWindow::handleParameterImage(QByteArray &buf)
     if (buf.size() < 2 + AllData::ImageSize)
         return;
     detectTimer->stop();
+    resetWatchdog->stop();
     if (!heartbeatTimer->isActive())
         heartbeatTimer->start(heartbeatMs);
     QByteArray image = buf.mid(2);
@@ -603,14 +619,40 @@ void MainWindow::onWriteTimeout(QString type, QByteArray data)
         takeNextCandidate();
         return;
     }
+    declareLinkLost();
+}
+
+void MainWindow::declareLinkLost()
+{
     probing = false;
-    heartbeatTimer->stop();
-    detectTimer->stop();
+    stopSession();
     overlay->hide();
     setEnabled(true);
-    QTimer::singleShot(resetDelayMs, this, &MainWindow::resetLink);
+    scheduleReset();
     zeroLevels();
     inform(labelText("网络超时"), labelText("连接超时!"));
+}
+
+// Whatever ends a device's session: none of its timers fires later and
+// nothing of it stays over the window.
+void MainWindow::stopSession()
+{
+    heartbeatTimer->stop();
+    detectTimer->stop();
+    resetWatchdog->stop();
+    spinner->stopAnimation();
+    spinner->hide();
+}
+
+// The clean-up belongs to the attempt that armed it: a connect started in
+// the meantime keeps the port it opened.
+void MainWindow::scheduleReset()
+{
+    const int attempt = connectAttempt;
+    QTimer::singleShot(resetDelayMs, this, [this, attempt] {
+        if (attempt == connectAttempt)
+            resetLink();
+    });
 }
 
 void MainWindow::onAction_BreakTriggered()
@@ -619,14 +661,15 @@ void MainWindow::onAction_BreakTriggered()
         return;
     showProductTitle();
     showUpdateBox = false;
-    heartbeatTimer->stop();
+    stopSession();
     sendCommand(CmdOnline, onlineSwitch, 0);
-    QTimer::singleShot(resetDelayMs, this, &MainWindow::resetLink);
+    scheduleReset();
     inform(AllData::productName, labelText("连接断开"));
 }
 
 void MainWindow::resetLink()
 {
+    stopSession();
     AllData::currentDevice = QString();
     emit sigDisconnctState();
     emit commclose();
@@ -771,6 +814,9 @@ void MainWindow::askFactoryReset()
     // The device is busy resetting; its busy-end report or next image restarts
     // the heartbeat.
     heartbeatTimer->stop();
+    // A device that stays silent from now on is lost all the same.
+    if (!AllData::currentDevice.isEmpty())
+        resetWatchdog->start();
     sendCommand(CmdBulk, factoryReset);
 }
 

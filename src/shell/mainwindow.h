@@ -120,6 +120,9 @@ private:
 
     void takeNextCandidate();
     void giveUpConnecting();
+    void declareLinkLost();
+    void stopSession();
+    void scheduleReset();
     void handleHandshakeAnswer(const QByteArray &buf, const QString &port);
     void handleBusyReport(const QByteArray &buf);
     void handleLevelReport(const QByteArray &buf);
@@ -180,6 +183,10 @@ private:
     // that is not the latest one's belongs to a port already passed over.
     int pendingOpens = 0;
     PortLister portLister;
+    // Counts connect actions, so that a late clean-up knows its own attempt.
+    int connectAttempt = 0;
+    // Runs from a confirmed factory reset until the device is heard again.
+    QTimer *resetWatchdog = nullptr;
 };
 
 #endif // MAINWINDOW_H
