@@ -235,7 +235,8 @@ void MainWindow::buildSubWindows()
     spinner->hide();
 
     functionView = new FunctionView(this);
-    workSub = mdiArea->addSubWindow(functionView, Qt::CustomizeWindowHint);
+    // Neither title strip nor frame: the work area fills its sub-window.
+    workSub = mdiArea->addSubWindow(functionView, Qt::FramelessWindowHint);
     workSub->setGeometry(400, 50, workWidth, workHeight);
 
     const auto wrap = [](QWidget *view) {

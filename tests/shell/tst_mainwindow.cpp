@@ -267,6 +267,8 @@ void TestMainWindow::workAreaStaysCentred()
     const QRect expected(area->width() / 2 - 645, area->height() / 2 - 350, 1290, 700);
     QTRY_COMPARE(sub->geometry(), expected);
     QVERIFY(!(sub->windowFlags() & Qt::WindowTitleHint));
+    // No title strip above the work area, active or not.
+    QCOMPARE(work->geometry(), sub->rect());
     if (size.width() < 1290)
         QVERIFY(sub->x() < 0);
     QCOMPARE(childNamed<QWidget>(window, "spinner")->geometry(),
