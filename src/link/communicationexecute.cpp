@@ -3,6 +3,7 @@
 #include "alldata.h"
 #include "pendingwritequeue.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
@@ -66,9 +67,40 @@ CommunicationExecute::~CommunicationExecute()
 
 CommunicationExecute *CommunicationExecute::instance()
 {
+    static const bool stopsAtExit = [] {
+        qAddPostRoutine(&CommunicationExecute::shutdown);
+        return true;
+    }();
+    Q_UNUSED(stopsAtExit)
     if (!link)
         link = new CommunicationExecute();
     return link;
+}
+
+void CommunicationExecute::shutdown()
+{
+    if (!link)
+        return;
+    CommunicationExecute *const running = link;
+    QThread *const thread = running->thread();
+    Q_ASSERT(thread != QThread::currentThread());
+    if (!thread->isRunning()) {
+        delete running;
+        delete thread;
+        return;
+    }
+    QMetaObject::invokeMethod(
+        running,
+        [running] {
+            running->Close();
+            running->stallTimer->stop();
+        },
+        Qt::BlockingQueuedConnection);
+    // Deleted in its own thread, together with its port and timers.
+    connect(thread, &QThread::finished, running, &QObject::deleteLater);
+    thread->quit();
+    thread->wait();
+    delete thread;
 }
 
 void CommunicationExecute::writeData(QByteArray check, QByteArray data, QString type)

@@ -28,6 +28,9 @@ class CommunicationExecute : public QObject
 
 public:
     static CommunicationExecute *instance();
+    // Closes the port inside the link thread, then stops the thread and
+    // deletes the link; runs by itself when the application object goes.
+    static void shutdown();
     ~CommunicationExecute() override;
 
     static constexpr int ResendIntervalMs = 800;

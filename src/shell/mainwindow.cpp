@@ -153,6 +153,15 @@ MainWindow::MainWindow()
     initChannelData();
 }
 
+// A dialog's sub-window leaves the area whenever the dialog closes, so the
+// area cannot own it; the window does, and the view goes with it.
+MainWindow::~MainWindow()
+{
+    for (QMdiSubWindow *sub :
+         {saveModeSub, recallModeSub, linkSub, copySub, settingSub, changePassSub, passWordSub})
+        delete sub;
+}
+
 void MainWindow::buildOverlay()
 {
     overlay = new QLabel(this);
@@ -176,10 +185,11 @@ void MainWindow::initWidget()
 
 void MainWindow::buildMenus()
 {
-    newDeviceMenu = new QMenu(tr("新设备(&Y)"));
-    importDeviceMenu = new QMenu(tr("导入设备文件(&Z)"));
-    seriesMenu1 = new QMenu(QStringLiteral("*Arvel(&D)"));
-    seriesMenu2 = new QMenu(QStringLiteral("Brisa(&F)"));
+    // Owned here but never placed: nothing shows or triggers them.
+    newDeviceMenu = new QMenu(tr("新设备(&Y)"), this);
+    importDeviceMenu = new QMenu(tr("导入设备文件(&Z)"), this);
+    seriesMenu1 = new QMenu(QStringLiteral("*Arvel(&D)"), newDeviceMenu);
+    seriesMenu2 = new QMenu(QStringLiteral("Brisa(&F)"), newDeviceMenu);
 
     QMenuBar *bar = menuBar();
     connectAction = bar->addAction(tr("联机(&Y)"));

@@ -39,6 +39,7 @@ public:
     using PortLister = std::function<QStringList()>;
 
     MainWindow();
+    ~MainWindow() override;
 
     void sendCommand(int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
     void sendCommandTo(const QString &port, int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
