@@ -14,6 +14,7 @@
 #include "qprogressindicator.h"
 #include "settingview.h"
 #include "startup.h"
+#include "startupdefaults.h"
 #include "updatedialog.h"
 #include "userpasswordview.h"
 
@@ -72,15 +73,6 @@ constexpr int queryReadAll = 0xF2;
 constexpr int onlineSwitch = 0xF0;
 constexpr int levelReportOn = 0x7F;
 
-// One table for the graphic EQ; the dynamic and parametric EQ start on
-// every second entry from 80 Hz on.
-constexpr int geqFrequencies[AllData::GeqBands] = {
-    31,  40,   50,   63,   80,   100,  125,  160,  200,  250,  315,  400,   500,   600,
-    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000};
-constexpr int firstShelfEntry = 4;
-
-const QString defaultPassWord = QStringLiteral("888888");
-
 constexpr int factoryReset = 0xFA;
 constexpr int storePreset = 0;
 constexpr int recallPreset = 1;
@@ -88,39 +80,13 @@ constexpr int systemKeyLock = 3;
 constexpr int systemPassWord = 4;
 constexpr quint8 keyLocked = 127;
 
-// Six digits from the settings file, or the default when the entry is
-// missing or not six decimal digits.
-QString startupPassWord()
+// The password from the settings file; the store falls back to its default
+// when the entry is missing or not six digits.
+QString configuredPassWord()
 {
     QString value;
     AllData::readConfig(startup::settingsFile(), QStringLiteral("password"), value);
-    const bool valid = value.size() == 6 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-                           return c >= '0' && c <= '9';
-                       });
-    return valid ? value : defaultPassWord;
-}
-
-// The start-up values every channel shares: crossover wide open, phase
-// normal, no delay, sounding, level off.
-template <class Channel> void resetChannelCommon(Channel &c)
-{
-    c.HPFreq = 20;
-    c.HPType = 0;
-    c.LPFreq = 20000;
-    c.LPType = 0;
-    c.Phase = 0;
-    c.Delay = 0;
-    c.Mute = 0;
-    c.Gain = 0;
-}
-
-// A dynamic or parametric EQ band at start-up: flat peaking band.
-void resetEqBand(quint8 &type, quint8 &gain, quint8 &q, qint32 &freq, int band)
-{
-    type = 0;
-    gain = 150;
-    q = 3;
-    freq = geqFrequencies[firstShelfEntry + 2 * band];
+    return value;
 }
 
 QStringList systemSerialPorts()
@@ -701,46 +667,7 @@ void MainWindow::clearLinks()
 
 void MainWindow::initChannelData()
 {
-    ChDataBlock &d = AllData::ChData;
-    d.MusicSource = 0;
-    d.GenType = 0;
-    d.GenLevel = 0;
-    d.CurMode = 1;
-    d.KeyLock = 0;
-    const QString passWord = startupPassWord();
-    for (int i = 0; i < 6; ++i)
-        d.PassWord[i] = static_cast<quint8>(passWord.at(i).digitValue());
-    d.PassLock = 0;
-    d.InEqPage = 1;
-
-    for (InChannel &in : d.InCh) {
-        resetChannelCommon(in);
-        in.GEQBypass = 1;
-        for (int b = 0; b < AllData::GeqBands; ++b) {
-            in.GEQGain[b] = 120;
-            in.GEQQ[b] = 40;
-            in.GEQFreq[b] = geqFrequencies[b];
-        }
-        in.GEQCount = AllData::GeqBands;
-        for (int b = 0; b < AllData::DeqBands; ++b) {
-            resetEqBand(in.DEQType[b], in.DEQGain[b], in.DEQQ[b], in.DEQFreq[b], b);
-            in.DEQOn[b] = 1;
-        }
-        in.DEQCount = AllData::DeqBands;
-        std::fill(std::begin(in.Comp), std::end(in.Comp), 0);
-        in.AntiFeedback = 0;
-        std::fill(std::begin(in.Route), std::end(in.Route), 1);
-    }
-
-    for (OutChannel &out : d.OutCh) {
-        resetChannelCommon(out);
-        out.PEQBypass = 1;
-        for (int b = 0; b < AllData::PeqBands; ++b)
-            resetEqBand(out.PEQType[b], out.PEQGain[b], out.PEQQ[b], out.PEQFreq[b], b);
-        out.PEQCount = AllData::PeqBands;
-        std::fill(std::begin(out.Limiter), std::end(out.Limiter), 0);
-    }
-
+    startupdefaults::apply(AllData::ChData, configuredPassWord());
     functionView->refreshAll();
 }
 
