@@ -185,6 +185,21 @@ private slots:
         QVERIFY(!sendLines.first().contains("fa"));
     }
 
+    // The frame dumps have a logging category of their own to switch off.
+    void frameDumpsCanBeSwitchedOff()
+    {
+        capturedLines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.link.frames=false"));
+        previousHandler = qInstallMessageHandler(captureDebug);
+        dispose(85, QByteArray::fromHex("0904A0"));
+        QVERIFY(device->waitForRequests(1));
+        LinkHarness::runInLink([] {});
+        qInstallMessageHandler(previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(capturedLines.filter("发送数据").isEmpty());
+        QCOMPARE(device->requests().size(), 1);
+    }
+
     void passwordDigitsAreMaskedInDiagnostics()
     {
         capturedLines.clear();
