@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Generates src/workarea/functionview.ui, the work area's form.
 
-Run from the repository root: python3 scripts/gen_functionview_ui.py
+Run from the repository root (an optional argument names another output file):
+python3 scripts/gen_functionview_ui.py
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uixml import (align, document, finish, item, layout, prop, spacer, style, text,  # noqa: E402
+from uixml import (output_path, align, document, finish, item, layout, prop, spacer, style, text,  # noqa: E402
                    widget)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "workarea",
@@ -98,7 +99,7 @@ def main():
         text(b, "")
     spacer(h4, "horizontalSpacer_4", True, (18, 20))
 
-    finish(root, OUT, custom=[
+    finish(root, output_path(OUT), custom=[
         ("HomePageView", "QWidget", "homepageview.h", True),
         ("DelayedView", "QWidget", "delayedview.h", True),
         ("InputView", "QWidget", "inputview.h", True),

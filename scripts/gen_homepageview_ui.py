@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates src/workarea/homepageview.ui, the home page's form.
 
-Run from the repository root: python3 scripts/gen_homepageview_ui.py
+Run from the repository root (an optional argument names another output file):
+python3 scripts/gen_homepageview_ui.py
 """
 
 import itertools
@@ -9,10 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uixml import (align, document, finish, fixed_size, item, layout, line, prop,  # noqa: E402
+from uixml import (output_path, align, document, finish, fixed_size, item, layout, line, prop,  # noqa: E402
                    spacer, style, text, widget)
 
-OUT = os.environ.get("UI_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "workarea",
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "workarea",
                    "homepageview.ui")
 
 INPUT_COLOURS = {"A": "255, 0, 0", "B": "112, 161, 255", "C": "255, 255, 0", "D": "0, 255, 0"}
@@ -31,6 +32,8 @@ border-image: url(:/img/image/circle.png);
 background: transparent;}
 QSlider::sub-page:vertical{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(124, 124, 124), stop:1 rgb(72, 71, 71));}
 QSlider::add-page:vertical{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(72, 71, 71), stop:1 rgb(5, 184, 204));}"""
+
+STRIP_PART_SPACING = 2
 
 MUTE_STYLE = "QPushButton{background-color: rgb(255, 0, 0);border: 0px;}"
 
@@ -127,12 +130,15 @@ def channel_strip(lay, suffix, title, meter, edit, slider, level_label, db_label
     outer = layout(box, "QVBoxLayout", uname("verticalLayout"), spacing=0, margins=(0, 0, 0, 0))
     inner = layout(item(outer), "QVBoxLayout", uname("verticalLayout"), spacing=10,
                    margins=(2, 5, 2, 5), stretch="1,2")
-    top = layout(item(inner), "QGridLayout", uname("gridLayout"))
+    # The two parts keep their own spacing tight (they would inherit the 10 of
+    # the strip), so the fader gets the height the 1 : 2 stretch leaves it.
+    top = layout(item(inner), "QGridLayout", uname("gridLayout"), spacing=STRIP_PART_SPACING)
     widget(item(top, row=0, column=0), "LevelView", meter)
     sep = widget(item(top, row=1, column=0), "Line", uname("line"))
     prop(sep, "frameShadow", "enum", "QFrame::Sunken")
     prop(sep, "orientation", "enum", "Qt::Horizontal")
-    bottom = layout(item(inner), "QVBoxLayout", uname("verticalLayout"))
+    bottom = layout(item(inner), "QVBoxLayout", uname("verticalLayout"),
+                    spacing=STRIP_PART_SPACING)
     gain_edit(bottom, edit)
     fader(bottom, slider, 220)
     label(bottom, level_label, "电平")
@@ -243,7 +249,7 @@ def main():
         channel_strip(ho, "Out%d" % n, "输出%d" % n, "widget_Level%d" % n, "lineEdit_Out%d" % n,
                       "verticalSlider_Out%d" % n, "label_OutLevel%d" % n, "label_OutDB%d" % n)
 
-    finish(root, OUT, custom=[
+    finish(root, output_path(OUT), custom=[
         ("TQWidget", "QWidget", "tqwidget.h", True),
         ("LevelView", "QWidget", "levelview.h", True),
         ("DLineEdit", "QLineEdit", "dlineedit.h", False),

@@ -1,5 +1,6 @@
 """Small builder for Qt Designer .ui files, shared by the form generators."""
 
+import sys
 import xml.etree.ElementTree as ET
 
 QRC = "../../resources/resources.qrc"
@@ -33,6 +34,11 @@ def prop(parent, name, kind, value, **attrs):
 
 def widget(parent, cls, name):
     return ET.SubElement(parent, "widget", {"class": cls, "name": name})
+
+
+def output_path(default):
+    """Where a generator writes its form: the first argument when given, else default."""
+    return sys.argv[1] if len(sys.argv) > 1 else default
 
 
 def layout(parent, cls, name, spacing=None, margins=None, stretch=None, **extra):

@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
     startup::registerMetaTypes();
+    startup::applyInterfaceFont();
 
     MainWindow window;
     startup::installLanguage(app, window);

@@ -1,23 +1,43 @@
 #include "modesettingview.h"
+#include "ui_modesettingview.h"
 
+#include "alldata.h"
 #include "appevent.h"
+#include "dialogguards.h"
+#include "labeltext.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QDebug>
+#include <QEvent>
+#include <QIcon>
+#include <QMessageBox>
 
 int ModeSettingView::currentMode = 0;
 
-ModeSettingView::ModeSettingView(QWidget *parent) : QWidget(parent), m_title(new QLabel(this))
+namespace
 {
-    setObjectName(QStringLiteral("ModeSettingView"));
-    m_title->setObjectName(QStringLiteral("label_Title"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
+constexpr int presetCount = 50;
+constexpr int storeOp = 0;
+constexpr int recallOp = 1;
+} // namespace
 
-    // A recall dissolves the groups of both kinds.
+ModeSettingView::ModeSettingView(QWidget *parent) : QWidget(parent), ui(new Ui::ModeSettingView)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Mode.Setting"));
+    setWindowIcon(QIcon(QStringLiteral(":/img/image/logo.png")));
+    ui->lineEdit_CurrentMode->setReadOnly(true);
+    for (int mode = 1; mode <= presetCount; ++mode)
+        ui->comboBox_PresetMode->addItem(QStringLiteral("%1-").arg(mode));
+    ui->comboBox_PresetMode->setCurrentIndex(0);
+
     connect(this, &ModeSettingView::sigInputNoLink, AppEvent::instance(),
             &AppEvent::sigInputNoLink);
     connect(this, &ModeSettingView::sigOutLinkCH, AppEvent::instance(), &AppEvent::sigOutNoLink);
+}
+
+ModeSettingView::~ModeSettingView()
+{
+    delete ui;
 }
 
 void ModeSettingView::setSaveMode(bool save)
@@ -27,10 +47,87 @@ void ModeSettingView::setSaveMode(bool save)
 
 void ModeSettingView::setTitleText(const QString &text)
 {
-    m_title->setText(text);
+    ui->label_PC->setText(text);
 }
 
 void ModeSettingView::setCurrentMode(int mode)
 {
     currentMode = mode;
+}
+
+void ModeSettingView::retranslate()
+{
+    ui->label_PresetMode->setText(labelText("预设模式："));
+    ui->label_CurrentMode->setText(labelText("当前模式："));
+    ui->pushButton_Next->setText(labelText("下一步"));
+}
+
+void ModeSettingView::on_comboBox_PresetMode_currentIndexChanged(int) {}
+
+// A preset command needs a device to go to, and no result leaves a dialog
+// while a lock is on.
+bool ModeSettingView::refuseResult()
+{
+    return DialogGuards::refuseWhileLocked(this) || DialogGuards::refuseWithoutDevice(this);
+}
+
+bool ModeSettingView::confirm(const QString &text)
+{
+    return QMessageBox::information(this, QStringLiteral("Confirm"), text,
+                                    QMessageBox::Ok | QMessageBox::Close) == QMessageBox::Ok;
+}
+
+void ModeSettingView::on_pushButton_Next_clicked()
+{
+    if (refuseResult())
+        return;
+    const int mode = ui->comboBox_PresetMode->currentIndex() + 1;
+    m_modeNumber = mode;
+    const QString question =
+        labelText(m_saveMode ? "保存到模式" : "调用模式") + QString::number(mode);
+    // The device or the lock may have changed while the question was open.
+    if (!confirm(question) || refuseResult())
+        return;
+    if (m_saveMode)
+        store(mode);
+    else
+        recall(mode);
+    close();
+}
+
+void ModeSettingView::store(int mode)
+{
+    ui->lineEdit_CurrentMode->setText(QString::number(mode));
+    emit sigLoadSaveMode(storeOp, mode);
+    QMessageBox::information(this, QStringLiteral("Confirm"),
+                             labelText("模式") + QString::number(mode) + labelText("保存完成"),
+                             QMessageBox::Ok | QMessageBox::Close);
+}
+
+void ModeSettingView::recall(int mode)
+{
+    AllData::modeRecallPending = 1;
+    currentMode = mode;
+    AllData::ChData.CurMode = mode;
+    ui->lineEdit_CurrentMode->setText(QString::number(mode));
+    // The recalled mode's link bytes come with the device's next image; until
+    // then no edit may travel along the old groups.
+    emit sigInputNoLink();
+    emit sigOutLinkCH();
+    emit sigLoadSaveMode(recallOp, mode);
+}
+
+void ModeSettingView::showEvent(QShowEvent *event)
+{
+    qDebug().noquote() << QStringLiteral("[%1] [%2]").arg(QStringLiteral(__FILE__)).arg(__LINE__)
+                       << "经过" << 0 << m_modeNumber << currentMode;
+    ui->lineEdit_CurrentMode->setText(QString::number(currentMode));
+    QWidget::showEvent(event);
+}
+
+void ModeSettingView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }

@@ -3,20 +3,27 @@
 
 #include <QWidget>
 
-class QLabel;
+namespace Ui
+{
+class ModeSettingView;
+}
 
-// Preset dialog: stores the device's settings into a preset or recalls one.
-// For now only what the main window relies on; the form comes with the dialog.
+// Preset dialog: stores the device's settings into one of the modes 1-50 or
+// recalls one. It hands the choice to the main window and, on a recall,
+// dissolves all link groups through AppEvent before the device answers.
 class ModeSettingView : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit ModeSettingView(QWidget *parent = nullptr);
+    ~ModeSettingView() override;
 
     void setSaveMode(bool save);
     void setTitleText(const QString &text);
+    // Shown in the current-mode field at the next showing.
     void setCurrentMode(int mode);
+    void retranslate();
 
     // The device's current preset, shared by the store and the recall dialog.
     static int currentMode;
@@ -24,11 +31,26 @@ public:
 signals:
     void sigLoadSaveMode(int op, int N);
     void sigInputNoLink();
+    // Reaches AppEvent::sigOutNoLink: a recall dissolves the output groups.
     void sigOutLinkCH();
 
+public slots:
+    void on_pushButton_Next_clicked();
+    void on_comboBox_PresetMode_currentIndexChanged(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
-    QLabel *m_title = nullptr;
+    bool refuseResult();
+    bool confirm(const QString &text);
+    void store(int mode);
+    void recall(int mode);
+
+    Ui::ModeSettingView *ui;
     bool m_saveMode = true;
+    int m_modeNumber = 0;
 };
 
 #endif // MODESETTINGVIEW_H

@@ -33,3 +33,14 @@ bool ChannelButtonRow::choose(int ch) const
         chosen->setStyleSheet(PageStyles::markedChannelButton);
     return true;
 }
+
+void ChannelButtonRow::adopt(QWidget *page, const QList<QToolButton *> &buttons,
+                             const std::function<void(int)> &pressed)
+{
+    for (int ch = 0; ch < buttons.size(); ++ch) {
+        buttons.at(ch)->setStyleSheet(PageStyles::plainChannelButton);
+        QObject::connect(buttons.at(ch), &QToolButton::clicked, page,
+                         [pressed, ch] { pressed(ch); });
+        m_buttons.append(buttons.at(ch));
+    }
+}

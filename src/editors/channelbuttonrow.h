@@ -20,6 +20,10 @@ public:
     void build(QWidget *page, QHBoxLayout *row, const QStringList &names, const QStringList &texts,
                const std::function<void(int)> &pressed);
 
+    // Takes buttons a form has made; a press on buttons[ch] calls pressed(ch).
+    void adopt(QWidget *page, const QList<QToolButton *> &buttons,
+               const std::function<void(int)> &pressed);
+
     void setFirstPage(int page) { m_firstPage = page; }
 
     // Makes channel ch the current page and marks its button; false when it

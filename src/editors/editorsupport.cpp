@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace EditorSupport
 {
 
@@ -61,6 +63,29 @@ bool FocusMark::moveTo(QLineEdit *edit)
     if (m_marked)
         m_marked->setStyleSheet(QLatin1String(PageStyles::focusMarkedEdit));
     return true;
+}
+
+} // namespace EditorSupport
+
+namespace EditorSupport
+{
+
+double typedNumber(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.'))
+            kept.append(c);
+    }
+    bool ok = false;
+    const double value = kept.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int typedHz(const QString &text)
+{
+    const double hz = typedNumber(text);
+    return int(std::lround(qBound(-1.0e9, hz, 1.0e9)));
 }
 
 } // namespace EditorSupport

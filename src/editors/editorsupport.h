@@ -54,3 +54,16 @@ private:
 } // namespace EditorSupport
 
 #endif // EDITORSUPPORT_H
+
+namespace EditorSupport
+{
+
+// A typed number read as the store's text readers do (only digits, '-' and
+// '.' count; no number gives 0), kept in double precision so that decimal
+// steps such as tenths land exactly.
+double typedNumber(const QString &text);
+
+// A typed frequency: the nearest whole Hz.
+int typedHz(const QString &text);
+
+} // namespace EditorSupport

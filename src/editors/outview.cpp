@@ -1,35 +1,307 @@
 #include "outview.h"
+#include "ui_outview.h"
 
 #include "alldata.h"
 #include "hxsenddatahandle.h"
+#include "labeltext.h"
+#include "pagestyles.h"
 
-#include <QHBoxLayout>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QDebug>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QLocale>
+#include <QRegularExpressionValidator>
 
-OutView::OutView(QWidget *parent) : QWidget(parent)
+using EditorSupport::WidgetWriteScope;
+
+namespace
 {
-    QStringList names;
-    QStringList texts;
-    for (int ch = 0; ch < AllData::OutputCount; ++ch) {
-        names << QStringLiteral("toolButton_Out%1").arg(ch + 1);
-        texts << QString::number(ch + 1);
-    }
-    auto *row = new QHBoxLayout;
-    m_channelButtons.setFirstPage(FirstOutputPage);
-    m_channelButtons.build(this, row, names, texts, [this](int ch) { onChannelButtonClicked(ch); });
-    row->addStretch();
-    auto *page = new QVBoxLayout(this);
-    page->addLayout(row);
-    page->addStretch();
 
+constexpr int PeqBands = AllData::PeqBands;
+constexpr int FilterCodes[] = {0, 1, 2, 3, 4, 5, 6, 9, 12};
+constexpr int FilterCount = int(sizeof(FilterCodes) / sizeof(FilterCodes[0]));
+constexpr int ResetFreqs[PeqBands] = {22, 47, 100, 220, 472, 1020, 2200, 4760, 10300};
+
+constexpr int BandGainMax = 210;
+constexpr int BandQMin = 3;
+constexpr int BandQMax = 150;
+constexpr int LevelMax = 220;
+constexpr int FreqMin = 20;
+constexpr int FreqMax = 20000;
+
+// The three limiter controls: threshold, attack, release.
+struct LimiterControl {
+    int byte;     // index into Limiter
+    int maximum;  // raw range 0..maximum
+    int linkKind; // propagation kind
+    int param;    // CmdDynamics parameter
+};
+constexpr LimiterControl LimiterControls[3] = {
+    {0, 56, LinkThreshold, 2},
+    {2, 127, LinkAttack, 4},
+    {3, 127, LinkRelease, 5},
+};
+
+// Handle item of a crossover side on the chart, its propagation kind and
+// its CmdEq sub-command.
+constexpr int CrossoverItem[2] = {Chartview::highPassItem, Chartview::lowPassItem};
+constexpr int CrossoverFreqKind[2] = {LinkHighPassFreq, LinkLowPassFreq};
+constexpr int CrossoverFreqCommand[2] = {4, 5};
+constexpr int CrossoverTypeKind[2] = {LinkHighPassType, LinkLowPassType};
+constexpr int CrossoverTypeCommand[2] = {2, 3};
+
+int bandTypeIndex(int stored)
+{
+    return stored <= 2 ? stored : 0;
+}
+
+} // namespace
+
+OutView::OutView(QWidget *parent) : QWidget(parent), ui(new Ui::OutView)
+{
+    ui->setupUi(this);
+    m_focusIndex = 0;
+    initWidget();
+    initConnect();
+    retranslate();
+}
+
+OutView::~OutView()
+{
+    delete ui;
+}
+
+int OutView::filterIndexOfCode(int code)
+{
+    for (int i = 0; i < FilterCount; ++i) {
+        if (FilterCodes[i] == code)
+            return i;
+    }
+    return 0;
+}
+
+int OutView::filterCodeOfIndex(int index)
+{
+    return index >= 0 && index < FilterCount ? FilterCodes[index] : 0;
+}
+
+// ---- set-up
+
+void OutView::initWidget()
+{
+    for (int b = 0; b < PeqBands; ++b) {
+        const QString n = QString::number(b + 1);
+        m_bandFader[b] = findChild<QSlider *>(QStringLiteral("verticalSlider_PEQ") + n);
+        m_bandGain[b] = findChild<DLineEdit *>(QStringLiteral("lineEdit_PEQGain") + n);
+        m_bandFreq[b] = findChild<DLineEdit *>(QStringLiteral("lineEdit_PEQFreq") + n);
+        m_bandQ[b] = findChild<DLineEdit *>(QStringLiteral("lineEdit_Q") + n);
+        m_bandType[b] = findChild<QComboBox *>(QStringLiteral("comboBox_PEQType") + n);
+    }
+    m_limiterEdit[0] = ui->lineEdit_Threshold;
+    m_limiterEdit[1] = ui->lineEdit_StartTime;
+    m_limiterEdit[2] = ui->lineEdit_ColseTime;
+    m_limiterFader[0] = ui->verticalSlider_threshold;
+    m_limiterFader[1] = ui->verticalSlider_StartTime;
+    m_limiterFader[2] = ui->verticalSlider_ColseTime;
+
+    const auto regex = [this](const char *pattern) {
+        return new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), this);
+    };
+    auto *freqValidator = regex("^(99999|[0-9]?[0-9]?[0-9]?[0-9]?[0-9]?\\d(\\.\\d{1,4})?)$");
+    auto *gainValidator = regex("^-?(180|1?[0-7]?\\d(\\.\\d{1,4})?)$");
+    auto *qValidator = regex("^(180|1?[0-7]?\\d(\\.\\d{1,4})?)$");
+    for (int b = 0; b < PeqBands; ++b) {
+        m_bandFreq[b]->setValidator(freqValidator);
+        m_bandGain[b]->setValidator(gainValidator);
+        m_bandQ[b]->setValidator(qValidator);
+    }
+    ui->lineEdit_HighFreq->setValidator(freqValidator);
+    ui->lineEdit_LowFreq->setValidator(freqValidator);
+    ui->lineEdit_Threshold->setValidator(regex("^-?[a-zA-Z0-9]+$"));
+    auto *timeValidator = regex("[a-zA-Z0-9]+$");
+    ui->lineEdit_StartTime->setValidator(timeValidator);
+    ui->lineEdit_ColseTime->setValidator(timeValidator);
+    auto *levelValidator = new QDoubleValidator(-99999.0, 99999.0, 1, this);
+    levelValidator->setNotation(QDoubleValidator::StandardNotation);
+    levelValidator->setLocale(QLocale::c());
+    ui->lineEdit_Out->setValidator(levelValidator);
+
+    m_bandTypes =
+        QStringList{QStringLiteral("PEQ"), QStringLiteral("LSEQ"), QStringLiteral("HSEQ")};
+    m_filterTypes = QStringList{
+        QStringLiteral("OFF"),
+        QStringLiteral("12dB Butterworth"),
+        QStringLiteral("12dB Besell"),
+        QStringLiteral("12dB Link Riley"),
+        QStringLiteral("24dB Butterworth"),
+        QStringLiteral("24dB Besell"),
+        QStringLiteral("24dB Link Riley"),
+        QStringLiteral("36dB Link Riley"),
+        QStringLiteral("48dB Link Riley"),
+    };
+    m_filling = false;
+    for (QComboBox *combo : m_bandType)
+        combo->addItems(m_bandTypes);
+    ui->comboBox_HighType->addItems(m_filterTypes);
+    ui->comboBox_LowType->addItems(m_filterTypes);
+    m_filling = true;
+
+    for (int i = 0; i < 3; ++i)
+        m_limiterEdit[i]->setRange(0, LimiterControls[i].maximum);
+    for (int b = 0; b < PeqBands; ++b) {
+        m_bandGain[b]->setRange(0, BandGainMax);
+        m_bandQ[b]->setRange(BandQMin, BandQMax);
+        m_bandFreq[b]->setRange(FreqMin, FreqMax);
+    }
+    ui->lineEdit_HighFreq->setRange(FreqMin, FreqMax);
+    ui->lineEdit_LowFreq->setRange(FreqMin, FreqMax);
+    ui->lineEdit_Out->setRange(0, LevelMax);
+
+    for (int i = 0; i < 3; ++i) {
+        connect(m_limiterEdit[i], &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_Comp);
+    }
+    for (int b = 0; b < PeqBands; ++b) {
+        connect(m_bandGain[b], &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_EqG);
+        connect(m_bandQ[b], &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_EqQ);
+        connect(m_bandFreq[b], &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_EqF);
+    }
+    connect(ui->lineEdit_HighFreq, &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_Lcut);
+    connect(ui->lineEdit_LowFreq, &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_Hcut);
+    connect(ui->lineEdit_Out, &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_OUT);
+    connect(ui->lineEdit_Out, &QLineEdit::editingFinished, this, &OutView::onOutputEditFinished);
+    for (int i = 0; i < 27 + 3 + 3; ++i) {
+        if (i < 27 || i >= 30)
+            connect(getFocusEditObj(i), &DLineEdit::SigClicked, this, &OutView::updateFocusEdit);
+    }
+}
+
+void OutView::initConnect()
+{
+    for (int b = 0; b < PeqBands; ++b) {
+        connect(m_bandFader[b], &QSlider::valueChanged, this,
+                [this, b] { onSliderValueChanged(b); });
+        connect(m_bandFreq[b], &QLineEdit::editingFinished, this,
+                [this, b] { onFreqEditingFinished(b); });
+        connect(m_bandGain[b], &QLineEdit::editingFinished, this,
+                [this, b] { onGainEditingFinished(b); });
+        connect(m_bandQ[b], &QLineEdit::editingFinished, this,
+                [this, b] { onQEditingFinished(b); });
+        connect(m_bandType[b], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, b] { onTypecurrentIndexChanged(b); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(m_limiterEdit[i], &QLineEdit::returnPressed, this,
+                [this, i] { onOutEditingFinished(i); });
+        connect(m_limiterFader[i], &QSlider::valueChanged, this,
+                [this, i] { onOutCompSliderValueChanged(i); });
+        connect(m_limiterEdit[i], &DLineEdit::SigClicked, this, &OutView::updateFocusEdit);
+    }
+    QList<QToolButton *> buttons;
+    for (int i = 0; i < AllData::OutputCount; ++i)
+        buttons << findChild<QToolButton *>(QStringLiteral("toolButton_Out%1").arg(i + 1));
+    m_channelButtons.setFirstPage(FirstOutputPage);
+    m_channelButtons.adopt(this, buttons, [this](int out) { onTbtnOutCHClicked(out); });
+    connect(ui->chartView, &Chartview::valueChange, this, &OutView::EQ_ValueChange);
+    connect(ui->chartView, &Chartview::selectChang, this, &OutView::onSelectChang);
     connect(this, &OutView::sigDisposeData, HXSendDatahandle::instance(),
             &HXSendDatahandle::onDisposeData);
 }
 
-void OutView::refreshChannel(int out)
+void OutView::retranslate()
 {
-    Q_UNUSED(out)
+    ui->groupBox_HighPassFilter->setTitle(labelText("高通滤波器"));
+    ui->label_HighType->setText(labelText("类型"));
+    ui->label_HighFreq->setText(labelText("频率 [HZ]"));
+    ui->groupBox_LowPassFilter->setTitle(labelText("低通滤波器"));
+    ui->label_LowType->setText(labelText("类型"));
+    ui->label_LowFreq->setText(labelText("频率 [HZ]"));
+    ui->groupBox_PEQ->setTitle(labelText("PEQ 参量滤波器"));
+    ui->label_CH->setText(labelText("通道:"));
+    ui->pushButton_PEQReset->setText(labelText("PEQ 复位"));
+    ui->pushButton_StraightIn->setText(labelText("PEQ 直通"));
+    ui->groupBox_ParametricFilter->setTitle(labelText("参量滤波器"));
+    ui->label_PEQType->setText(labelText("类型:"));
+    ui->label_PEQGain->setText(labelText("增益:"));
+    ui->label_PEQFreq->setText(labelText("频率:"));
+    ui->label_PEQQ->setText(labelText("Q:"));
+    ui->groupBox_Compressor->setTitle(labelText("压缩器"));
+    ui->pushButton_CompressorReset->setText(labelText("压缩器复位"));
+    ui->groupBox_CompressorParam->setTitle(labelText("压缩器参数"));
+    ui->label_threshold->setText(labelText("阈值"));
+    ui->label_StartTime->setText(labelText("启动时间"));
+    ui->label_ColseTime->setText(labelText("释放时间"));
+    ui->label_OutLevel->setText(labelText("电平"));
+}
+
+void OutView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        ui->groupBox->setTitle(labelText("电平"));
+    }
+    QWidget::changeEvent(event);
+}
+
+// ---- plumbing
+
+void OutView::sendCommand(int cmd, int a, int b, int c)
+{
+    ComData data = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
+    emit sigDisposeData(AllData::currentDevice, data);
+}
+
+int OutView::outIndex() const
+{
+    return AllData::isOutputPage(AllData::currentPage) ? AllData::currentPage - FirstOutputPage
+                                                       : -1;
+}
+
+int OutView::wireChannel() const
+{
+    return AllData::currentPage - FirstInputPage;
+}
+
+DLineEdit *OutView::getFocusEditObj(int index) const
+{
+    if (index >= 0 && index < 9)
+        return m_bandFreq[index];
+    if (index >= 9 && index < 18)
+        return m_bandGain[index - 9];
+    if (index >= 18 && index < 27)
+        return m_bandQ[index - 18];
+    switch (index) {
+    case 27:
+    case 28:
+    case 29:
+        return m_limiterEdit[index - 27];
+    case 30:
+        return ui->lineEdit_HighFreq;
+    case 31:
+        return ui->lineEdit_LowFreq;
+    case 32:
+        return ui->lineEdit_Out;
+    default:
+        qDebug() << "OutView::getFocusEditObj Error" << index;
+        return nullptr;
+    }
+}
+
+void OutView::updateFocusEdit()
+{
+    for (int i = 0; i < FocusEditCount; ++i) {
+        DLineEdit *edit = getFocusEditObj(i);
+        if (edit->hasFocus()) {
+            m_focusIndex = i;
+            m_focusMark.moveTo(edit);
+            return;
+        }
+    }
+    m_focusMark.clear();
+}
+
+QToolButton *OutView::channelButton(int i) const
+{
+    return m_channelButtons.button(i);
 }
 
 void OutView::applyDeviceType()
@@ -40,15 +312,597 @@ void OutView::applyDeviceType()
         m_channelButtons.button(ch)->setVisible(AllData::hasOutput(ch));
 }
 
-QToolButton *OutView::channelButton(int i) const
+void OutView::onUpdateLevel()
 {
-    return m_channelButtons.button(i);
+    if (AllData::isOutputPage(AllData::currentPage))
+        ui->widget_Level->setLevel(AllData::levels[AllData::currentPage - FirstInputPage]);
 }
 
-void OutView::onUpdateLevel() {}
+// ---- widget writers (callers hold the filling flag clear)
 
-void OutView::onChannelButtonClicked(int out)
+namespace
 {
-    if (m_channelButtons.choose(out))
+void setStep(DLineEdit *edit, int num, int raw)
+{
+    edit->setNumValue(num, qBound(edit->minimum(), raw, edit->maximum()));
+}
+} // namespace
+
+void OutView::showBandGain(int band, bool withFader)
+{
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
+    m_bandGain[band]->setText(EditorSupport::dbText(AllData::eqGainToDb(o.PEQGain[band])));
+    setStep(m_bandGain[band], band, o.PEQGain[band]);
+    if (withFader)
+        m_bandFader[band]->setValue(o.PEQGain[band]);
+}
+
+void OutView::showBand(int band)
+{
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
+    setStep(m_bandQ[band], band, o.PEQQ[band]);
+    setStep(m_bandFreq[band], band, o.PEQFreq[band]);
+    m_bandFreq[band]->setText(EditorSupport::plainText(o.PEQFreq[band]));
+    m_bandQ[band]->setText(EditorSupport::plainText(AllData::rawToQ(o.PEQQ[band])));
+    showBandGain(band, true);
+}
+
+void OutView::showLimiter(int control, bool withFader)
+{
+    const int raw = AllData::ChData.OutCh[m_out].Limiter[LimiterControls[control].byte];
+    DLineEdit *edit = m_limiterEdit[control];
+    switch (control) {
+    case 0:
+        edit->setText(EditorSupport::dbText(AllData::thresholdToDb(raw)));
+        break;
+    case 1:
+        edit->setText(EditorSupport::msText(AllData::attackToMs(raw)));
+        break;
+    default:
+        edit->setText(EditorSupport::msText(AllData::releaseToMs(raw)));
+        break;
+    }
+    setStep(edit, control, raw);
+    if (withFader)
+        m_limiterFader[control]->setValue(raw);
+}
+
+void OutView::showLevelText(int out)
+{
+    ui->lineEdit_Out->setText(EditorSupport::levelText(AllData::ChData.OutCh[out].Gain));
+}
+
+void OutView::showLevel(int out, bool withFader)
+{
+    const int raw = AllData::ChData.OutCh[out].Gain;
+    if (withFader)
+        ui->verticalSlider_Out->setValue(raw);
+    setStep(ui->lineEdit_Out, out, raw);
+}
+
+void OutView::showCrossoverFreq(int side)
+{
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
+    DLineEdit *edit = side == 0 ? ui->lineEdit_HighFreq : ui->lineEdit_LowFreq;
+    const int hz = side == 0 ? o.HPFreq : o.LPFreq;
+    edit->setText(EditorSupport::plainText(hz));
+    setStep(edit, 0, hz);
+}
+
+void OutView::showBypass()
+{
+    ui->pushButton_StraightIn->setStyleSheet(
+        QLatin1String(PageStyles::onOffButton(AllData::ChData.OutCh[m_out].PEQBypass != 0)));
+}
+
+// Values from a device image or a file may lie outside their ranges; the
+// chart is given the nearest drawable value, the record keeps what it holds.
+void OutView::fillCurveBlock()
+{
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
+    m_curve.hpFreq = float(AllData::clampFilterFreq(o.HPFreq));
+    m_curve.lpFreq = float(AllData::clampFilterFreq(o.LPFreq));
+    m_curve.hpType = filterIndexOfCode(o.HPType);
+    m_curve.lpType = filterIndexOfCode(o.LPType);
+    m_curve.count = qBound(0, o.PEQCount, PeqBands);
+    for (int b = 0; b < m_curve.count; ++b) {
+        m_curve.freq[b] = float(AllData::clampFreq(o.PEQFreq[b]));
+        m_curve.gain[b] = AllData::clampEqDb(AllData::eqGainToDb(o.PEQGain[b]));
+        m_curve.Q[b] = AllData::clampQ(AllData::rawToQ(o.PEQQ[b]));
+        m_curve.type[b] = bandTypeIndex(o.PEQType[b]);
+    }
+}
+
+void OutView::drawLimiterCurve()
+{
+    const int threshold = AllData::ChData.OutCh[m_out].Limiter[0];
+    ui->compView->setCompParams(qMin(threshold, LimiterControls[0].maximum), 100, 127, 0, 0);
+}
+
+// ---- refresh
+
+void OutView::refreshChannel(int out)
+{
+    if (out < 0 || out >= AllData::OutputCount)
+        return;
+    updateFocusEdit();
+    m_out = out;
+    const OutChannel &o = AllData::ChData.OutCh[out];
+    WidgetWriteScope writing(m_filling);
+    for (int i = 0; i < 3; ++i)
+        showLimiter(i, true);
+    ui->groupBox->setTitle(labelText("电平"));
+    drawLimiterCurve();
+    showBypass();
+    showLevel(out, true);
+    showLevelText(out);
+
+    Chartview *chart = ui->chartView;
+    chart->setHandlesSelectable(true);
+    chart->setHighPassHandleVisible(true);
+    chart->setLowPassHandleVisible(true);
+    fillCurveBlock();
+    Chartview::setShowBandMarkers(true);
+    Chartview::setShowQArrows(false);
+    Chartview::setMouseEditing(true);
+    chart->setGeqCaption(false);
+    for (int band = 0; band < 3; ++band)
+        chart->setBandOn(true, band);
+    chart->setEqOnQuiet(o.PEQBypass != 0);
+    chart->setActive(false);
+    chart->setCurveData(m_curve);
+    chart->setActive(true);
+
+    for (int b = 0; b < PeqBands; ++b) {
+        showBand(b);
+        m_bandType[b]->setCurrentIndex(bandTypeIndex(o.PEQType[b]));
+    }
+    ui->comboBox_HighType->setCurrentIndex(filterIndexOfCode(o.HPType));
+    ui->comboBox_LowType->setCurrentIndex(filterIndexOfCode(o.LPType));
+    showCrossoverFreq(0);
+    showCrossoverFreq(1);
+}
+
+// ---- chart followers
+
+void OutView::chartSelectGain(int band)
+{
+    if (Chartview::selectedIndex() != band)
+        ui->chartView->selectPoint(band);
+    ui->chartView->setSelectedGain(AllData::eqGainToDb(AllData::ChData.OutCh[m_out].PEQGain[band]));
+}
+
+void OutView::chartSelectFreq(int band)
+{
+    if (Chartview::selectedIndex() != band)
+        ui->chartView->selectPoint(band);
+    ui->chartView->setSelectedFreq(float(AllData::ChData.OutCh[m_out].PEQFreq[band]));
+}
+
+void OutView::chartSelectQ(int band)
+{
+    if (Chartview::selectedIndex() != band)
+        ui->chartView->selectPoint(band);
+    ui->chartView->setSelectedQ(AllData::rawToQ(AllData::ChData.OutCh[m_out].PEQQ[band]));
+}
+
+void OutView::chartCrossover(int side)
+{
+    const OutChannel &o = AllData::ChData.OutCh[m_out];
+    if (Chartview::selectedIndex() != CrossoverItem[side])
+        ui->chartView->selectPoint(CrossoverItem[side]);
+    ui->chartView->setCrossoverFreq(side, side == 0 ? o.HPFreq : o.LPFreq);
+}
+
+// ---- band edits
+
+void OutView::storeBandGain(int band, int raw)
+{
+    AllData::ChData.OutCh[outIndex()].PEQGain[band] = quint8(qBound(0, raw, BandGainMax));
+}
+
+void OutView::finishBandEdit(int band, int linkKind)
+{
+    AllData::propagateOutputLink(linkKind, band);
+    sendCommand(CmdEq, 7, band, wireChannel());
+}
+
+void OutView::onSliderValueChanged(int num)
+{
+    updateFocusEdit();
+    if (!m_filling || outIndex() < 0)
+        return;
+    storeBandGain(num, m_bandFader[num]->value());
+    {
+        WidgetWriteScope writing(m_filling);
+        showBandGain(num, false);
+    }
+    chartSelectGain(num);
+    finishBandEdit(num, LinkBandGain);
+}
+
+void OutView::onLineEditValue_EqG(int num, int Value)
+{
+    qDebug() << "OutView::onLineEditValue_EqG" << num << Value;
+    if (!m_filling || outIndex() < 0 || num < 0 || num >= PeqBands)
+        return;
+    storeBandGain(num, Value);
+    {
+        WidgetWriteScope writing(m_filling);
+        showBandGain(num, true);
+    }
+    chartSelectGain(num);
+    finishBandEdit(num, LinkBandGain);
+}
+
+void OutView::onGainEditingFinished(int num)
+{
+    if (!m_filling || outIndex() < 0)
+        return;
+    const float db = AllData::clampEqDb(AllData::textToFloat(m_bandGain[num]->text()));
+    storeBandGain(num, AllData::dbToEqGain(db));
+    {
+        WidgetWriteScope writing(m_filling);
+        m_bandGain[num]->setText(EditorSupport::dbText(db));
+        setStep(m_bandGain[num], num, AllData::ChData.OutCh[outIndex()].PEQGain[num]);
+        m_bandFader[num]->setValue(AllData::ChData.OutCh[outIndex()].PEQGain[num]);
+    }
+    chartSelectGain(num);
+    finishBandEdit(num, LinkBandGain);
+}
+
+void OutView::onLineEditValue_EqQ(int num, int Value)
+{
+    if (!m_filling || outIndex() < 0 || num < 0 || num >= PeqBands)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    o.PEQQ[num] = quint8(qBound(BandQMin, Value, BandQMax));
+    {
+        WidgetWriteScope writing(m_filling);
+        m_bandQ[num]->setText(EditorSupport::plainText(AllData::rawToQ(o.PEQQ[num])));
+        setStep(m_bandQ[num], num, o.PEQQ[num]);
+    }
+    chartSelectQ(num);
+    finishBandEdit(num, LinkBandQ);
+}
+
+void OutView::onQEditingFinished(int num)
+{
+    if (!m_filling || outIndex() < 0)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    const float q = AllData::clampQ(AllData::textToFloat(m_bandQ[num]->text()));
+    o.PEQQ[num] = quint8(qBound(BandQMin, int(AllData::qToRaw(q)), BandQMax));
+    {
+        WidgetWriteScope writing(m_filling);
+        m_bandQ[num]->setText(EditorSupport::plainText(q));
+        setStep(m_bandQ[num], num, o.PEQQ[num]);
+    }
+    chartSelectQ(num);
+    finishBandEdit(num, LinkBandQ);
+}
+
+void OutView::onLineEditValue_EqF(int num, int Value)
+{
+    if (!m_filling || outIndex() < 0 || num < 0 || num >= PeqBands)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    o.PEQFreq[num] = AllData::clampFreq(Value);
+    {
+        WidgetWriteScope writing(m_filling);
+        m_bandFreq[num]->setText(EditorSupport::plainText(o.PEQFreq[num]));
+        setStep(m_bandFreq[num], num, o.PEQFreq[num]);
+    }
+    chartSelectFreq(num);
+    finishBandEdit(num, LinkBandFreq);
+}
+
+void OutView::onFreqEditingFinished(int num)
+{
+    if (!m_filling || outIndex() < 0)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    o.PEQFreq[num] = AllData::clampFreq(EditorSupport::typedHz(m_bandFreq[num]->text()));
+    {
+        WidgetWriteScope writing(m_filling);
+        m_bandFreq[num]->setText(EditorSupport::plainText(o.PEQFreq[num]));
+        setStep(m_bandFreq[num], num, o.PEQFreq[num]);
+    }
+    chartSelectFreq(num);
+    finishBandEdit(num, LinkBandFreq);
+}
+
+void OutView::onTypecurrentIndexChanged(int num)
+{
+    updateFocusEdit();
+    const int index = m_bandType[num]->currentIndex();
+    if (!m_filling || outIndex() < 0 || index < 0)
+        return;
+    AllData::ChData.OutCh[outIndex()].PEQType[num] = quint8(index);
+    AllData::propagateOutputLink(LinkBandType, num);
+    fillCurveBlock();
+    ui->chartView->setCurveData(m_curve);
+    sendCommand(CmdEq, 6, num, wireChannel());
+}
+
+// ---- crossovers
+
+void OutView::storeFilterType(int side, int index)
+{
+    updateFocusEdit();
+    if (!m_filling || outIndex() < 0 || index < 0 || index >= FilterCount)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    int &code = side == 0 ? o.HPType : o.LPType;
+    // A code outside the list shows as "OFF", so any pick is a change.
+    if (index == filterIndexOfCode(code) && filterCodeOfIndex(index) == code)
+        return;
+    code = filterCodeOfIndex(index);
+    if (side == 0)
+        ui->chartView->setHighPassType(index);
+    else
+        ui->chartView->setLowPassType(index);
+    AllData::propagateOutputLink(CrossoverTypeKind[side], -1);
+    sendCommand(CmdEq, CrossoverTypeCommand[side], wireChannel(), -1);
+}
+
+void OutView::on_comboBox_HighType_currentIndexChanged(int index)
+{
+    if (m_filling)
+        qDebug() << "OutView high-pass type" << index;
+    storeFilterType(0, index);
+}
+
+void OutView::on_comboBox_LowType_currentIndexChanged(int index)
+{
+    storeFilterType(1, index);
+}
+
+void OutView::storeCrossoverFreq(int side, int hz, bool fromChart)
+{
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    (side == 0 ? o.HPFreq : o.LPFreq) = AllData::clampFilterFreq(hz);
+    {
+        WidgetWriteScope writing(m_filling);
+        showCrossoverFreq(side);
+    }
+    if (!fromChart)
+        chartCrossover(side);
+    AllData::propagateOutputLink(CrossoverFreqKind[side], fromChart ? CrossoverItem[side] : -1);
+    sendCommand(CmdEq, CrossoverFreqCommand[side], wireChannel(), -1);
+}
+
+void OutView::on_lineEdit_HighFreq_editingFinished()
+{
+    if (m_filling && outIndex() >= 0)
+        storeCrossoverFreq(0, EditorSupport::typedHz(ui->lineEdit_HighFreq->text()), false);
+}
+
+void OutView::on_lineEdit_LowFreq_editingFinished()
+{
+    if (m_filling && outIndex() >= 0)
+        storeCrossoverFreq(1, EditorSupport::typedHz(ui->lineEdit_LowFreq->text()), false);
+}
+
+void OutView::onLineEditValue_Lcut(int num, int Value)
+{
+    Q_UNUSED(num)
+    if (m_filling && outIndex() >= 0)
+        storeCrossoverFreq(0, Value, false);
+}
+
+void OutView::onLineEditValue_Hcut(int num, int Value)
+{
+    Q_UNUSED(num)
+    if (m_filling && outIndex() >= 0)
+        storeCrossoverFreq(1, Value, false);
+}
+
+// ---- level
+
+void OutView::storeLevel(int out, int raw, bool withFader, const QString &text)
+{
+    AllData::ChData.OutCh[out].Gain = quint8(qBound(0, raw, LevelMax));
+    {
+        WidgetWriteScope writing(m_filling);
+        showLevel(out, withFader);
+        if (text.isEmpty())
+            showLevelText(out);
+        else
+            ui->lineEdit_Out->setText(text);
+    }
+    AllData::propagateOutputLink(LinkGain, out);
+    sendCommand(CmdGain, out + AllData::OutputWireBase, -1, -1);
+}
+
+void OutView::on_verticalSlider_Out_valueChanged(int value)
+{
+    updateFocusEdit();
+    if (m_filling && outIndex() >= 0)
+        storeLevel(outIndex(), value, false, QString());
+}
+
+void OutView::onLineEditValue_OUT(int num, int Value)
+{
+    if (m_filling && num >= 0 && num < AllData::OutputCount)
+        storeLevel(num, Value, true, QString());
+}
+
+void OutView::onOutputEditFinished()
+{
+    if (!m_filling || outIndex() < 0)
+        return;
+    const float db = AllData::clampGainDb(AllData::textToFloat(ui->lineEdit_Out->text()));
+    const int raw = qBound(0, AllData::dbToGain(db), LevelMax);
+    storeLevel(outIndex(), raw, true,
+               raw == 0 ? EditorSupport::levelText(0) : EditorSupport::plainText(db));
+}
+
+// ---- limiter
+
+void OutView::storeLimiter(int control, int raw, bool withFader)
+{
+    const LimiterControl &c = LimiterControls[control];
+    AllData::ChData.OutCh[outIndex()].Limiter[c.byte] = quint8(qBound(0, raw, c.maximum));
+    {
+        WidgetWriteScope writing(m_filling);
+        showLimiter(control, withFader);
+    }
+    drawLimiterCurve();
+    AllData::propagateOutputLink(c.linkKind, -1);
+    sendCommand(CmdDynamics, c.param, wireChannel(), -1);
+}
+
+void OutView::onOutCompSliderValueChanged(int num)
+{
+    updateFocusEdit();
+    if (m_filling && outIndex() >= 0)
+        storeLimiter(num, m_limiterFader[num]->value(), false);
+}
+
+void OutView::onLineEditValue_Comp(int num, int Value)
+{
+    if (m_filling && outIndex() >= 0 && num >= 0 && num < 3)
+        storeLimiter(num, Value, true);
+}
+
+void OutView::onOutEditingFinished(int num)
+{
+    qDebug() << "OutView::onOutEditingFinished" << num << (m_filling ? "true" : "false");
+    if (!m_filling || outIndex() < 0)
+        return;
+    static constexpr int Kinds[3] = {0, 2, 3};
+    const int v = AllData::clampByKind(Kinds[num], AllData::textToInt(m_limiterEdit[num]->text()));
+    qDebug() << "OutView::onOutEditingFinished" << num << v;
+    int raw = 0;
+    switch (num) {
+    case 0:
+        raw = v + 50;
+        break;
+    case 1:
+        raw = AllData::msToAttack(v);
+        break;
+    default:
+        raw = AllData::msToRelease(v);
+        break;
+    }
+    storeLimiter(num, raw, true);
+}
+
+void OutView::on_pushButton_CompressorReset_clicked()
+{
+    updateFocusEdit();
+    const int out = outIndex();
+    if (out < 0)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[out];
+    o.Limiter[0] = 56;
+    o.Limiter[2] = 1;
+    o.Limiter[3] = 1;
+    {
+        WidgetWriteScope writing(m_filling);
+        for (int i = 0; i < 3; ++i)
+            showLimiter(i, true);
+    }
+    for (const LimiterControl &c : LimiterControls)
+        AllData::propagateOutputLink(c.linkKind, -1);
+    drawLimiterCurve();
+    sendCommand(CmdBulk, 5, wireChannel(), -1);
+}
+
+// ---- EQ switches and reset
+
+void OutView::on_pushButton_StraightIn_clicked()
+{
+    updateFocusEdit();
+    if (outIndex() < 0)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[outIndex()];
+    o.PEQBypass = o.PEQBypass == 0 ? 1 : 0;
+    showBypass();
+    ui->chartView->setEqOn(o.PEQBypass != 0);
+    AllData::propagateOutputLink(LinkBypass, -1);
+    sendCommand(CmdEq, 1, wireChannel(), -1);
+}
+
+void OutView::on_pushButton_PEQReset_clicked()
+{
+    updateFocusEdit();
+    const int out = outIndex();
+    if (out < 0)
+        return;
+    OutChannel &o = AllData::ChData.OutCh[out];
+    {
+        WidgetWriteScope writing(m_filling);
+        o.HPFreq = FreqMin;
+        o.HPType = 0;
+        o.LPFreq = FreqMax;
+        o.LPType = 0;
+        m_curve.hpFreq = float(FreqMin);
+        m_curve.lpFreq = float(FreqMax);
+        m_curve.hpType = 0;
+        m_curve.lpType = 0;
+        ui->comboBox_LowType->setCurrentIndex(0);
+        ui->comboBox_HighType->setCurrentIndex(0);
+        showCrossoverFreq(0);
+        showCrossoverFreq(1);
+        for (int b = 0; b < PeqBands; ++b) {
+            o.PEQGain[b] = 150;
+            o.PEQQ[b] = 6;
+            o.PEQType[b] = 0;
+            o.PEQFreq[b] = ResetFreqs[b];
+            m_curve.freq[b] = float(ResetFreqs[b]);
+            m_curve.gain[b] = 0.0f;
+            m_curve.Q[b] = 0.6f;
+            m_curve.type[b] = 0;
+            showBand(b);
+            m_bandType[b]->setCurrentIndex(0);
+            AllData::propagateOutputLink(LinkBandReset, b);
+        }
+        ui->chartView->setCurveData(m_curve);
+    }
+    sendCommand(CmdBulk, 4, wireChannel(), -1);
+}
+
+// ---- chart edits
+
+void OutView::EQ_ValueChange(GEQ_Param Param)
+{
+    updateFocusEdit();
+    const int out = outIndex();
+    if (out < 0)
+        return;
+    const int item = qint16(quint32(Param.itemFreq) >> 16);
+    const int hz = qint16(Param.itemFreq & 0xFFFF);
+    OutChannel &o = AllData::ChData.OutCh[out];
+    if (item >= 0 && item < PeqBands) {
+        o.PEQFreq[item] = AllData::clampFreq(hz);
+        o.PEQGain[item] = quint8(qBound(0, AllData::dbToEqGain(Param.gain), BandGainMax));
+        o.PEQQ[item] = quint8(qBound(BandQMin, int(AllData::qToRaw(Param.Q)), BandQMax));
+        {
+            WidgetWriteScope writing(m_filling);
+            showBand(item);
+        }
+        AllData::propagateOutputLink(LinkBandFreq, item);
+        AllData::propagateOutputLink(LinkBandGain, item);
+        AllData::propagateOutputLink(LinkBandQ, item);
+        sendCommand(CmdEq, 7, item, wireChannel());
+    } else if (item == Chartview::highPassItem || item == Chartview::lowPassItem) {
+        storeCrossoverFreq(item == Chartview::highPassItem ? 0 : 1, hz, true);
+    }
+}
+
+void OutView::onSelectChang(int num)
+{
+    updateFocusEdit();
+    ui->chartView->selectPoint(num);
+    ui->chartView->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- channel buttons
+
+void OutView::onTbtnOutCHClicked(int num)
+{
+    if (m_channelButtons.choose(num))
         emit sigOutCHDataChange(AllData::currentPage);
 }

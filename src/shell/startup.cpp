@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTranslator>
 
 namespace startup
@@ -19,6 +20,18 @@ void registerMetaTypes()
 {
     qRegisterMetaType<ComData>("ComData");
     qRegisterMetaType<ComData>("ComData&");
+}
+
+QFont interfaceFont()
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPointSizeF(7.5);
+    return font;
+}
+
+void applyInterfaceFont()
+{
+    QApplication::setFont(interfaceFont());
 }
 
 int readLanguage()

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QApplication;
+class QFont;
 class QTranslator;
 class MainWindow;
 
@@ -18,6 +19,13 @@ QString settingsFile();
 // ComData under its own name and as "ComData&", so that sigDisposeData can
 // cross threads.
 void registerMetaTypes();
+
+// The interface font: a compact face with Chinese glyphs, at the size at
+// which every text of the forms fits the sizes they fix, in both languages.
+QFont interfaceFont();
+
+// Makes interfaceFont the application's font; windows built afterwards use it.
+void applyInterfaceFont();
 
 // The language from the settings file: 1 when the key is missing, 0 for a
 // value that is not a number.

@@ -7,7 +7,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
+
+#include <functional>
 
 // Raw values exactly as the device stores them; display units live in the
 // conversion functions of AllData.
@@ -265,6 +268,62 @@ public:
     // Link groups.
     static void propagateInputLink(int kind, int a);
     static void propagateOutputLink(int kind, int a);
+    // Link bytes name a group's head: inputs as index + 1, outputs as index + 5.
+    static constexpr int InputLinkBase = 1;
+    static constexpr int OutputLinkBase = 5;
+    // The head that channel index's link byte names; -1 when the byte is 0 or
+    // names no channel of its kind (such a byte is kept as read, never used
+    // as an index).
+    static int linkHead(bool inputs, int index);
+    static int linkHeadOfByte(bool inputs, int byte);
+    // Link bytes to lists, one per channel of the kind: a linked channel joins
+    // its head's list, an unlinked one holds itself, lists ascend, and the
+    // members of a group of two or more share one list. The last channel of a
+    // kind heads no other one, so a byte naming it changes no list.
+    static QList<QList<int>> linkListsFromBytes(bool inputs);
+    static QList<QList<int>> linkListsFromBytes(const QByteArray &bytes, bool inputs);
+    // Lists to link bytes, one per channel of the kind: every member of a
+    // list of two or more names the list's lowest member; all others 0.
+    // Lists are taken in order, so a channel in two lists names the later one.
+    static QByteArray linkBytesFromLists(bool inputs);
+    static QByteArray linkBytesFromLists(const QList<QList<int>> &lists, bool inputs);
+    // The store's link bytes or lists of a kind.
+    static QByteArray linkBytes(bool inputs);
+    static QList<QList<int>> linkLists(bool inputs);
+    // The store's lists become linkListsFromBytes.
+    static void storeLinkListsFromBytes(bool inputs);
+    // The store's lists are sorted and shared by their members, and the link
+    // bytes become linkBytesFromLists.
+    static void storeLinkBytesFromLists(bool inputs);
+    // Every list of the kind emptied; the link bytes stay.
+    static void clearLinkLists(bool inputs);
+
+    // Routing (input 0-3, output 0-7).
+    struct RouteUpdate {
+        QList<QPair<int, int>> changed; // (input, output) whose byte changed, in L x R order
+        bool everyPair = false;         // all 32 pairs named, and all bytes now agree
+        bool allOn = false;             // with everyPair: the common state
+        bool dropped = false;           // a key named no channel of the device
+    };
+    // Brings the route bytes of every pair of inputs x outputs that the device
+    // has to routed(input, output); other keys are dropped.
+    static RouteUpdate updateRoutes(const QList<int> &inputs, const QList<int> &outputs,
+                                    const std::function<bool(int, int)> &routed);
+    // Every route byte 0, then input k routed to output k for each k that is
+    // both an input and an output of the device; returns those pairs.
+    static QList<QPair<int, int>> routeOneToOne();
+    static void clearAllRoutes();
+
+    // Data files: exactly one parameter image.
+    // The file's content when it is exactly one image; empty otherwise.
+    static QByteArray readDataFile(const QString &fileName);
+    // Reads fileName into importImage and loads a copy into the store; on a
+    // file that is not one image, importImage is emptied, the store untouched
+    // and false returned.
+    static bool importDataFile(const QString &fileName);
+    // buildImage into fileName, which is replaced only once the whole image
+    // is on disk; false with the reason in error otherwise.
+    static bool writeDataFile(const QString &fileName, QString *error = nullptr);
 
     // Settings file.
     static bool readConfig(const QString &fileName, const QString &key, QString &value);

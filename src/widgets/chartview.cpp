@@ -438,14 +438,49 @@ void Chartview::drawAreasExcept(QPainter &p, int skipped)
     }
 }
 
-void Chartview::buildBandLayer()
+bool Chartview::BandLayerInputs::operator==(const BandLayerInputs &o) const
 {
+    const size_t n = size_t(qBound(0, count, int(maxBands)));
+    return built == o.built && grid == o.grid && colour == o.colour && skipped == o.skipped &&
+           count == o.count && std::memcmp(f0, o.f0, n * sizeof(float)) == 0 &&
+           std::memcmp(Q, o.Q, n * sizeof(float)) == 0 &&
+           std::memcmp(A, o.A, n * sizeof(float)) == 0 &&
+           std::memcmp(type, o.type, n * sizeof(int)) == 0;
+}
+
+Chartview::BandLayerInputs Chartview::currentBandLayerInputs() const
+{
+    BandLayerInputs in;
+    in.built = true;
+    in.grid = gridLayer.cacheKey();
+    in.colour = areaColour.rgba();
+    in.skipped = isBandSelected() ? selected : -1;
+    in.count = bandCount();
+    for (int i = 0; i < in.count; ++i) {
+        if (i == in.skipped)
+            continue;
+        in.f0[i] = curve.freq[i];
+        in.Q[i] = curve.Q[i];
+        in.A[i] = bandAmplitude(i);
+        in.type[i] = curve.type[i];
+    }
+    return in;
+}
+
+// The selection is shared by every chart and can be moved by setters that do
+// not draw, so the layer is checked against its inputs each time it is used.
+void Chartview::ensureBandLayer()
+{
+    const BandLayerInputs wanted = currentBandLayerInputs();
+    if (wanted == bandLayerInputs)
+        return;
+    bandLayerInputs = wanted;
     bandLayer = gridLayer;
     if (bandLayer.isNull())
         return;
     QPainter p(&bandLayer);
     p.setRenderHint(QPainter::Antialiasing);
-    drawAreasExcept(p, selected);
+    drawAreasExcept(p, wanted.skipped);
 }
 
 void Chartview::redrawAll()
@@ -476,6 +511,7 @@ void Chartview::redrawAfterEdit()
 {
     if (!active)
         return;
+    ensureBandLayer();
     viewLayer = bandLayer;
     if (!viewLayer.isNull()) {
         QPainter p(&viewLayer);
@@ -736,12 +772,10 @@ void Chartview::selectPoint(int index)
     selected = index;
     if (!active)
         return;
-    if (index == -1) {
+    if (index == -1)
         redrawAll();
-        return;
-    }
-    buildBandLayer();
-    redrawAfterEdit();
+    else
+        redrawAfterEdit();
 }
 
 void Chartview::setSelectedFreq(float hz)
@@ -830,22 +864,22 @@ int Chartview::hitTest(QPointF point)
     candidates.clear();
     if (candidateArea.width() > 0 && candidateArea.height() > 0)
         candidateArea.setWidth(0);
-    const bool band = isBandSelected();
     for (int i = 0; i < bandCount(); ++i) {
         if (markerBox[i].contains(point)) {
             candidates.append(i);
             qRightDrag = qLeftDrag = false;
             extendArea(candidateArea, markerBox[i]);
-        } else if (band && rightArrowBox[selected].contains(point)) {
+        }
+    }
+    // The selected band's arrows are drawn over the markers: one entry, last.
+    if (isBandSelected()) {
+        const bool right = rightArrowBox[selected].contains(point);
+        const bool left = !right && leftArrowBox[selected].contains(point);
+        if (right || left) {
             candidates.append(selected);
-            qRightDrag = true;
-            qLeftDrag = false;
-            extendArea(candidateArea, rightArrowBox[selected]);
-        } else if (band && leftArrowBox[selected].contains(point)) {
-            candidates.append(selected);
-            qRightDrag = false;
-            qLeftDrag = true;
-            extendArea(candidateArea, leftArrowBox[selected]);
+            qRightDrag = right;
+            qLeftDrag = left;
+            extendArea(candidateArea, right ? rightArrowBox[selected] : leftArrowBox[selected]);
         }
     }
     if (handlesSelectable) {
@@ -860,6 +894,26 @@ int Chartview::hitTest(QPointF point)
         }
     }
     return candidates.isEmpty() ? -1 : candidates.takeLast();
+}
+
+// A repeated press on a crowded spot steps on to the next overlapping marker
+// left from the press before, as long as that marker is still under the point.
+int Chartview::pickAt(QPoint point)
+{
+    const bool stepping = !candidates.isEmpty() && candidateArea.contains(point);
+    const QList<int> remaining = candidates;
+    const int hit = hitTest(point);
+    if (!stepping)
+        return hit;
+    for (int k = remaining.size() - 1; k >= 0; --k) {
+        const int at = candidates.indexOf(remaining.at(k));
+        if (at >= 0) {
+            candidates = candidates.mid(0, at);
+            qRightDrag = qLeftDrag = false;
+            return remaining.at(k);
+        }
+    }
+    return hit;
 }
 
 void Chartview::emitValueChange()
@@ -883,11 +937,7 @@ void Chartview::mousePressEvent(QMouseEvent *event)
         return;
     pressed = true;
     pressPos = roundedPos(event);
-    if (!candidates.isEmpty() && candidateArea.contains(pressPos))
-        selected = candidates.takeLast();
-    else
-        selected = hitTest(pressPos);
-    buildBandLayer();
+    selected = pickAt(pressPos);
     emit selectChang(selected);
     if (selected == -1) {
         redrawAll();

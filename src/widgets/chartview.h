@@ -150,11 +150,27 @@ private:
         bool valid = false;
         float db[eqmath::sumGridSize];
     };
+    // Everything the band layer is drawn from; the layer is redrawn only when
+    // this differs, whichever way the selection or a band was changed.
+    struct BandLayerInputs {
+        bool built = false;
+        qint64 grid = 0;
+        QRgb colour = 0;
+        int skipped = -1;
+        int count = 0;
+        float f0[maxBands] = {};
+        float Q[maxBands] = {};
+        float A[maxBands] = {};
+        int type[maxBands] = {};
+        bool operator==(const BandLayerInputs &o) const;
+    };
 
     void computeLayout();
     void drawGrid();
     void initBandColours();
-    void buildBandLayer();
+    BandLayerInputs currentBandLayerInputs() const;
+    void ensureBandLayer();
+    int pickAt(QPoint point);
     void drawBandMarker(QPainter &p, int band, bool selectedLook, int ringWidth);
     void drawQArrows(QPointF from, QPointF to, QPainter &p);
     void drawCrossoverHandle(QPainter &p, int side, bool selectedLook, int ringWidth);
@@ -179,6 +195,7 @@ private:
 
     QPixmap gridLayer;
     QPixmap bandLayer;
+    BandLayerInputs bandLayerInputs;
     QPixmap viewLayer;
     int plotBottom = 0;
     int plotRight = 0;

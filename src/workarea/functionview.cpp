@@ -10,12 +10,8 @@
 #include <QApplication>
 #include <QDebug>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
-
-#include <algorithm>
 
 namespace
 {
@@ -27,10 +23,6 @@ constexpr int stackOut = 3;
 
 constexpr int linkToolIndex = 2;
 
-// Link bytes: inputs name their head as index + 1, outputs as index + 5.
-constexpr int inputHeadBase = 1;
-constexpr int outputHeadBase = 5;
-
 const char unlinkedBoxStyle[] = "QCheckBox{color:rgb(255,255,255)}";
 
 QString dataFileFilter()
@@ -38,34 +30,9 @@ QString dataFileFilter()
     return QCoreApplication::translate("FunctionView", "Corvane Files(*.vq)");
 }
 
-QList<int> &linkList(bool inputs, int index)
-{
-    return inputs ? AllData::ChData.InCh[index].LinkList : AllData::ChData.OutCh[index].LinkList;
-}
-
-quint8 &linkByte(bool inputs, int index)
-{
-    return inputs ? AllData::ChData.LinkIN[index] : AllData::ChData.LinkOUT[index];
-}
-
 int channelCount(bool inputs)
 {
     return inputs ? AllData::InputCount : AllData::OutputCount;
-}
-
-// Members of a group hold one implicitly shared list: the owner's.
-void shareGroupLists(bool inputs)
-{
-    const int count = channelCount(inputs);
-    for (int k = 0; k < count; ++k) {
-        const QList<int> group = linkList(inputs, k);
-        if (group.size() < 2)
-            continue;
-        for (int m : group) {
-            if (m != k && m >= 0 && m < count && !linkList(inputs, m).isSharedWith(group))
-                linkList(inputs, m) = group;
-        }
-    }
 }
 
 } // namespace
@@ -379,71 +346,34 @@ void FunctionView::showLinkBox(bool inputs, int index, int colorIndex)
                : QString(unlinkedBoxStyle));
 }
 
-// Link bytes to lists and boxes. The lists are rebuilt from nothing, so a
-// channel that the bytes no longer link is never edited along with its old
-// group; a byte outside its kind's range shows as unlinked.
-void FunctionView::rebuildLinks(bool inputs)
-{
-    const int count = channelCount(inputs);
-    const int base = inputs ? inputHeadBase : outputHeadBase;
-    for (int i = 0; i < count; ++i)
-        linkList(inputs, i).clear();
-    for (int i = 0; i < count; ++i) {
-        const int head = linkByte(inputs, i) - base;
-        const bool named = linkByte(inputs, i) != 0 && head >= 0 && head < count;
-        if (!named) {
-            linkList(inputs, i).append(i);
-            showLinkBox(inputs, i, -1);
-            continue;
-        }
-        // The last channel heads no other one: its byte marks the box only.
-        if (head < count - 1 && !linkList(inputs, head).contains(i))
-            linkList(inputs, head).append(i);
-        showLinkBox(inputs, i, head);
-    }
-    for (int i = 0; i < count; ++i)
-        std::sort(linkList(inputs, i).begin(), linkList(inputs, i).end());
-}
-
+// The lists are rebuilt from nothing, so a channel that the bytes no longer
+// link is never edited along with its old group.
 void FunctionView::refreshLinkBoxes()
 {
-    rebuildLinks(true);
-    rebuildLinks(false);
-    shareGroupLists(true);
-    shareGroupLists(false);
+    for (bool inputs : {true, false}) {
+        AllData::storeLinkListsFromBytes(inputs);
+        showLinkBoxes(inputs);
+    }
 }
 
-// Lists (as the link dialog left them) to link bytes and boxes.
+void FunctionView::showLinkBoxes(bool inputs)
+{
+    for (int i = 0; i < channelCount(inputs); ++i)
+        showLinkBox(inputs, i, AllData::linkHead(inputs, i));
+}
+
 void FunctionView::adoptLinkGroups(bool inputs)
 {
-    const int count = channelCount(inputs);
-    const int base = inputs ? inputHeadBase : outputHeadBase;
-    for (int i = 0; i < count; ++i) {
-        showLinkBox(inputs, i, -1);
-        std::sort(linkList(inputs, i).begin(), linkList(inputs, i).end());
-        linkByte(inputs, i) = 0;
-    }
-    for (int k = 0; k < count; ++k) {
-        const QList<int> group = linkList(inputs, k);
-        if (group.size() < 2)
-            continue;
-        for (int m : group) {
-            if (m < 0 || m >= count)
-                continue;
-            showLinkBox(inputs, m, k);
-            linkByte(inputs, m) = static_cast<quint8>(group.first() + base);
-        }
-    }
-    shareGroupLists(inputs);
+    AllData::storeLinkBytesFromLists(inputs);
+    showLinkBoxes(inputs);
     sendCommand(CmdLinks);
 }
 
 void FunctionView::dissolveLinkGroups(bool inputs)
 {
-    for (int i = 0; i < channelCount(inputs); ++i) {
-        linkList(inputs, i).clear();
+    AllData::clearLinkLists(inputs);
+    for (int i = 0; i < channelCount(inputs); ++i)
         showLinkBox(inputs, i, -1);
-    }
     sendCommand(CmdLinks);
 }
 
@@ -483,20 +413,11 @@ void FunctionView::on_toolButton_Save_clicked()
                                                           QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
-    // The old file is replaced only once the whole image is on disk. Unbuffered,
-    // so a short write (disk full, size limit) shows in write()'s count instead
-    // of being lost in a buffered flush that commit() would not report.
-    QSaveFile file(fileName);
-    const QByteArray image = AllData::buildImage();
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                       image.size() == AllData::ImageSize &&
-                       file.write(image) == AllData::ImageSize && file.commit();
-    if (saved) {
+    QString reason;
+    if (AllData::writeDataFile(fileName, &reason)) {
         QMessageBox::about(nullptr, AllData::productName, labelText("数据保存完成!"));
         return;
     }
-    const QString reason = file.errorString();
-    file.cancelWriting();
     QMessageBox::information(this, AllData::productName,
                              labelText("数据保存中，出现未知错误!") + QLatin1Char('\n') + reason,
                              QMessageBox::Ok);
@@ -510,29 +431,14 @@ void FunctionView::on_toolButton_Import_clicked()
                                                           QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
-    AllData::importImage = readDataFile(fileName);
-    if (AllData::importImage.size() != AllData::ImageSize) {
-        AllData::importImage.clear();
+    if (!AllData::importDataFile(fileName)) {
         QMessageBox::information(this, AllData::productName, labelText("数据错误，请核对数据!"),
                                  QMessageBox::Ok);
         return;
     }
-    QByteArray image = AllData::importImage;
-    AllData::parseImage(image);
     emit sigDataInit();
     sendCommand(CmdWriteAll, 0);
     QMessageBox::information(this, AllData::productName, labelText("调用完成!"), QMessageBox::Ok);
-}
-
-// The whole file when it holds exactly one image; nothing otherwise. The size
-// is checked first, so a large wrong file is never read into memory.
-QByteArray FunctionView::readDataFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != AllData::ImageSize)
-        return {};
-    const QByteArray data = file.read(AllData::ImageSize);
-    return data.size() == AllData::ImageSize && file.atEnd() ? data : QByteArray();
 }
 
 void FunctionView::changeEvent(QEvent *event)

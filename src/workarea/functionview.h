@@ -77,11 +77,10 @@ private:
     void setChannelButtonStyle(int page, const char *style);
     void setPageButtonStyle(int page, const char *style);
     void showLinkBox(bool inputs, int index, int colorIndex);
-    void rebuildLinks(bool inputs);
+    void showLinkBoxes(bool inputs);
     void adoptLinkGroups(bool inputs);
     void dissolveLinkGroups(bool inputs);
     bool refuseWhileLocked();
-    static QByteArray readDataFile(const QString &fileName);
 
     Ui::FunctionView *ui;
     bool m_markChannelButtons = true;

@@ -10,9 +10,6 @@
 #include <QDoubleValidator>
 #include <QEvent>
 
-#include <algorithm>
-#include <iterator>
-
 namespace
 {
 
@@ -483,10 +480,11 @@ void HomePageView::placePorts()
             overlay->removePortPoint(kind, key);
     }
     refreshRouteLines();
-    overlay->repaintRoutes();
 }
 
 // Routes of channels the variant lacks stay in the store but are not drawn.
+// Every change of the stored routes comes through here, so the overlay is
+// rendered again at once rather than at the next paint of the anchor button.
 void HomePageView::refreshRouteLines()
 {
     TQWidget *overlay = ui->widget_Line;
@@ -499,6 +497,7 @@ void HomePageView::refreshRouteLines()
                 overlay->addRoute(i, j);
         }
     }
+    overlay->repaintRoutes();
 }
 
 void HomePageView::sendRoute(int input, int output)
@@ -506,91 +505,40 @@ void HomePageView::sendRoute(int input, int output)
     sendCommand(CmdRoute, input, output + AllData::OutputWireBase);
 }
 
-void HomePageView::setAllRoutes(quint8 value)
-{
-    for (InChannel &in : AllData::ChData.InCh)
-        std::fill(std::begin(in.Route), std::end(in.Route), value);
-}
-
 // Brings the store and the device to the overlay's state for every pair of
 // L x R. The device's "all routes" frame goes out only when it says exactly
 // what the store now holds: every one of the 32 pairs edited and all alike.
 void HomePageView::onDataChange(QList<int> L, QList<int> R)
 {
-    const int inputs = AllData::inputsOnDevice();
-    const int outputs = AllData::outputsOnDevice();
-    QList<int> ins;
-    QList<int> outs;
-    bool dropped = false;
-    for (int i : qAsConst(L)) {
-        if (validChannel(i, inputs) && !ins.contains(i))
-            ins << i;
-        dropped |= !validChannel(i, inputs);
-    }
-    for (int j : qAsConst(R)) {
-        if (validChannel(j, outputs) && !outs.contains(j))
-            outs << j;
-        dropped |= !validChannel(j, outputs);
-    }
-    if (ins.isEmpty() || outs.isEmpty()) {
-        if (dropped)
-            takeBackDroppedRoutes();
-        return;
-    }
-
     const TQWidget *overlay = ui->widget_Line;
-    QList<QPair<int, int>> changed;
-    for (int i : qAsConst(ins)) {
-        for (int j : qAsConst(outs)) {
-            quint8 &route = AllData::ChData.InCh[i].Route[j];
-            const quint8 wanted = overlay->hasRoute(i, j) ? 1 : 0;
-            if ((route != 0) != (wanted != 0)) {
-                route = wanted;
-                changed.append({i, j});
-            }
-        }
-    }
-
-    const bool everyPair = ins.size() == AllData::InputCount && outs.size() == AllData::OutputCount;
-    const quint8 first = AllData::ChData.InCh[0].Route[0] != 0;
-    bool allAlike = everyPair;
-    for (const InChannel &in : AllData::ChData.InCh) {
-        for (quint8 route : in.Route)
-            allAlike = allAlike && (route != 0) == (first != 0);
-    }
-    if (allAlike) {
-        sendCommand(CmdBulk, bulkRoutes, first ? routeAllOn : 0);
+    const AllData::RouteUpdate update = AllData::updateRoutes(
+        L, R, [overlay](int input, int output) { return overlay->hasRoute(input, output); });
+    if (update.everyPair) {
+        sendCommand(CmdBulk, bulkRoutes, update.allOn ? routeAllOn : 0);
     } else {
-        for (const auto &pair : qAsConst(changed)) {
+        for (const auto &pair : update.changed) {
             qDebug() << "route input" << pair.first + 1 << "output" << pair.second + 1
                      << (AllData::ChData.InCh[pair.first].Route[pair.second] ? "on" : "off");
             sendRoute(pair.first, pair.second);
         }
     }
-    if (dropped)
-        takeBackDroppedRoutes();
-}
-
-// A route the overlay drew to a channel the device lacks is taken back.
-void HomePageView::takeBackDroppedRoutes()
-{
-    refreshRouteLines();
-    ui->widget_Line->repaintRoutes();
+    // A route the overlay drew to a channel the device lacks is taken back.
+    if (update.dropped)
+        refreshRouteLines();
 }
 
 void HomePageView::onRouteChange()
 {
-    setAllRoutes(0);
+    const QList<QPair<int, int>> routed = AllData::routeOneToOne();
     sendCommand(CmdBulk, bulkRoutes, 0);
-    for (int i = 0; i < AllData::InputCount; ++i) {
-        AllData::ChData.InCh[i].Route[i] = 1;
-        sendRoute(i, i);
-    }
+    for (const auto &pair : routed)
+        sendRoute(pair.first, pair.second);
+    refreshRouteLines();
 }
 
 void HomePageView::onrouteRemoveAllLine()
 {
-    setAllRoutes(0);
+    AllData::clearAllRoutes();
     sendCommand(CmdBulk, bulkRoutes, 0);
 }
 

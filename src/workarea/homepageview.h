@@ -79,9 +79,7 @@ private:
     void applyTypedGain(bool input, int channel);
     void applyStepGain(bool input, int channel, int value);
     void toggleMute(bool input, int channel);
-    void setAllRoutes(quint8 value);
     void sendRoute(int input, int output);
-    void takeBackDroppedRoutes();
 
     Ui::HomePageView *ui;
     bool m_signalsEnabled = false;

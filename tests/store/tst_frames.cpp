@@ -314,9 +314,12 @@ void TestFrames::comDataCrossesThreads()
             SLOT(takeReference(QString, ComData &)), Qt::QueuedConnection);
     thread.start();
 
-    QSignalSpy done(&receiver, &Receiver::done);
+    // Counted in this thread: a spy would be appended to from the receiver's.
+    int done = 0;
+    connect(
+        &receiver, &Receiver::done, &sender, [&done] { ++done; }, Qt::QueuedConnection);
     emit sender.byValue(sent);
-    QVERIFY(done.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(done, 1, 5000);
     QCOMPARE(receiver.ranIn, &thread);
     QCOMPARE(receiver.received.data, sent.data);
     QCOMPARE(receiver.received.check, sent.check);
@@ -324,7 +327,7 @@ void TestFrames::comDataCrossesThreads()
     ComData second = AllData::frameBuilder(CmdSystem, 4, -1, -1, -1, -1, -1);
     receiver.received = ComData();
     emit sender.byReference(QStringLiteral("ttyS9"), second);
-    QVERIFY(done.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(done, 2, 5000);
     QCOMPARE(receiver.device, QStringLiteral("ttyS9"));
     QCOMPARE(receiver.received.data, second.data);
     QCOMPARE(receiver.received.check, second.check);

@@ -1,16 +1,10 @@
 #include "fakeprocessor.h"
+#include "pseudoterminal.h"
 
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
-
-#include <cerrno>
-#include <climits>
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace
 {
@@ -211,20 +205,12 @@ bool applyWholeOrCopy(QByteArray &image, const QByteArray &p)
 FakeProcessor::FakeProcessor(QObject *parent) : QObject(parent), deviceImage(ImageSize, '\0')
 {
     clock.start();
-    char name[PATH_MAX] = {};
-    if (::openpty(&masterFd, &slaveFd, name, nullptr, nullptr) != 0) {
-        masterFd = slaveFd = -1;
+    PseudoTerminal::Pair pty;
+    if (!PseudoTerminal::open(pty))
         return;
-    }
-    slavePath = QString::fromLocal8Bit(name);
-    // Raw from the start, so nothing is echoed or translated before the
-    // program configures the port; the slave stays open here so the master
-    // never sees a hang-up between the program's openings.
-    termios raw{};
-    ::tcgetattr(slaveFd, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(slaveFd, TCSANOW, &raw);
-    ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
+    masterFd = pty.master;
+    slaveFd = pty.slave;
+    slavePath = pty.slavePath;
 
     notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
@@ -302,10 +288,8 @@ void FakeProcessor::vanish()
         notifier->setEnabled(false);
     if (pumpTimer)
         pumpTimer->stop();
-    if (masterFd >= 0)
-        ::close(masterFd);
-    if (slaveFd >= 0)
-        ::close(slaveFd);
+    PseudoTerminal::Pair pty{masterFd, slaveFd, slavePath};
+    PseudoTerminal::close(pty);
     masterFd = slaveFd = -1;
     output.clear();
     unwritten.clear();
@@ -315,12 +299,9 @@ void FakeProcessor::vanish()
 
 void FakeProcessor::onReadable()
 {
-    char chunk[4096];
-    while (masterFd >= 0) {
-        const ssize_t got = ::read(masterFd, chunk, sizeof chunk);
-        if (got <= 0)
-            break;
-        input.append(chunk, static_cast<int>(got));
+    const QByteArray got = PseudoTerminal::readAll(masterFd);
+    if (!got.isEmpty()) {
+        input.append(got);
         lastInputMs = clock.elapsed();
     }
     takeInput();
@@ -450,12 +431,7 @@ void FakeProcessor::pumpOutput()
 void FakeProcessor::writeNow(const QByteArray &bytes)
 {
     unwritten.append(bytes);
-    while (masterFd >= 0 && !unwritten.isEmpty()) {
-        const ssize_t done = ::write(masterFd, unwritten.constData(), size_t(unwritten.size()));
-        if (done <= 0)
-            break;
-        unwritten.remove(0, static_cast<int>(done));
-    }
+    PseudoTerminal::writeSome(masterFd, unwritten);
     // A full terminal buffer: the rest goes out on the next pump.
     if (!unwritten.isEmpty() && !pumpTimer->isActive())
         pumpTimer->start(qMax(1, chunkGapMs));

@@ -77,6 +77,126 @@ private:
         return true;
     }
 
+    // Bands spread over the range with differing gains, like an input's
+    // graphic EQ, so that every band's area shows.
+    static EqCurveBlock graphicBlock()
+    {
+        EqCurveBlock b = flatBlock(28);
+        for (int i = 0; i < 28; ++i) {
+            b.freq[i] = 20.0f * std::pow(2.0f, i / 2.8f);
+            b.gain[i] = float((i * 7) % 13) - 6.0f;
+        }
+        return b;
+    }
+
+    // What a chart shows when it draws the same data and the same selection
+    // from scratch: a fresh chart, the selection made with selectPoint, and
+    // red Q arrows when the Q was the last thing set.
+    static QImage properPicture(const Chartview &chart, bool redArrows, int offBand)
+    {
+        const int selection = Chartview::selected;
+        const EqCurveBlock data = chart.curveData();
+        auto fresh = makeChart(data, chart.size());
+        if (!fresh)
+            return QImage();
+        if (offBand >= 0)
+            fresh->setBandOn(false, offBand);
+        fresh->setEqOn(chart.isEqOn());
+        fresh->selectPoint(selection);
+        if (redArrows)
+            fresh->setSelectedQ(data.Q[selection]);
+        return fresh->picture().toImage();
+    }
+
+    static int differingPixels(const QImage &a, const QImage &b)
+    {
+        if (a.size() != b.size())
+            return -1;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+
+    // The graphic-EQ panel's Q-type switch as the input page mirrors it.
+    static void switchQType(Chartview *c, float q)
+    {
+        Chartview::selected = -1;
+        for (int b = 0; b < 28; ++b)
+            c->setBandQ(b, q);
+        c->redrawAll();
+    }
+
+    enum Sequence {
+        QTypeThenFader,
+        FaderQTypeFader,
+        BandQMovesSelection,
+        BandQOnSelectedBand,
+        PressThenBandQ,
+        SelectionMovedElsewhere,
+        NewDataUnderSelection,
+        BandSwitchedOff,
+        BandQThenHandle,
+    };
+
+    static void runSequence(Chartview *c, Sequence s)
+    {
+        switch (s) {
+        case QTypeThenFader:
+            switchQType(c, 8.0f);
+            c->setSelectedGain(4.5f); // band 27 is already selected
+            break;
+        case FaderQTypeFader:
+            c->selectPoint(27);
+            c->setSelectedGain(3.0f);
+            switchQType(c, 8.0f);
+            c->setSelectedGain(-2.0f);
+            break;
+        case BandQMovesSelection:
+            c->selectPoint(5);
+            c->setBandQ(9, 2.0f);
+            c->setSelectedGain(6.0f);
+            break;
+        case BandQOnSelectedBand:
+            c->selectPoint(5);
+            c->setSelectedGain(3.0f);
+            c->setBandQ(5, 2.0f);
+            c->setSelectedFreq(700.0f);
+            break;
+        case PressThenBandQ:
+            press(c, centreOf(c->markerRect(20)));
+            release(c, centreOf(c->markerRect(20)));
+            c->setBandQ(7, 1.0f);
+            c->setSelectedQ(3.0f);
+            break;
+        case SelectionMovedElsewhere:
+            c->selectPoint(2);
+            Chartview::selected = 6; // another chart or the page changed it
+            c->setSelectedFreq(500.0f);
+            break;
+        case NewDataUnderSelection: {
+            c->selectPoint(3);
+            EqCurveBlock b = c->curveData();
+            for (int i = 0; i < 28; ++i)
+                b.gain[i] = -b.gain[i];
+            c->setCurveData(b);
+            c->setSelectedGain(1.0f);
+            break;
+        }
+        case BandSwitchedOff:
+            c->selectPoint(3);
+            c->setBandOn(false, 0);
+            c->setSelectedGain(2.0f);
+            break;
+        case BandQThenHandle:
+            c->setBandQ(4, 2.0f);
+            Chartview::selected = Chartview::lowPassItem;
+            c->setCrossoverFreq(1, 9000);
+            break;
+        }
+    }
+
 private slots:
     void init()
     {
@@ -793,6 +913,96 @@ private slots:
         fresh->setBandOn(false, 1);
         fresh->redrawAll();
         QCOMPARE(chart->sumCurvePoints(), fresh->sumCurvePoints());
+    }
+
+    void setterSequencesDrawLikeAFullRedraw_data()
+    {
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<bool>("redArrows");
+        QTest::addColumn<int>("offBand");
+        QTest::newRow("Q type, then fader") << int(QTypeThenFader) << 27 << false << -1;
+        QTest::newRow("fader, Q type, fader") << int(FaderQTypeFader) << 27 << false << -1;
+        QTest::newRow("band Q moves the selection") << int(BandQMovesSelection) << 9 << true << -1;
+        QTest::newRow("band Q of the selected band") << int(BandQOnSelectedBand) << 5 << true << -1;
+        QTest::newRow("press, then band Q") << int(PressThenBandQ) << 7 << true << -1;
+        QTest::newRow("selection moved elsewhere")
+            << int(SelectionMovedElsewhere) << 6 << false << -1;
+        QTest::newRow("new data under the selection")
+            << int(NewDataUnderSelection) << 3 << false << -1;
+        QTest::newRow("band switched off") << int(BandSwitchedOff) << 3 << false << 0;
+        QTest::newRow("band Q, then handle")
+            << int(BandQThenHandle) << int(Chartview::lowPassItem) << false << -1;
+    }
+
+    void setterSequencesDrawLikeAFullRedraw()
+    {
+        QFETCH(int, sequence);
+        QFETCH(int, selection);
+        QFETCH(bool, redArrows);
+        QFETCH(int, offBand);
+        auto chart = makeChart(graphicBlock());
+        QVERIFY(chart);
+        runSequence(chart.get(), Sequence(sequence));
+        QCOMPARE(Chartview::selectedIndex(), selection);
+        const QImage shown = chart->picture().toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(differingPixels(shown, properPicture(*chart, redArrows, offBand)), 0);
+    }
+
+    // After dragging a Q arrow away, its old spot is empty chart area.
+    void arrowSpotEmptyAfterDrag()
+    {
+        EqCurveBlock block = flatBlock(9);
+        for (int i = 0; i < 9; ++i) {
+            block.freq[i] = 40.0f * std::pow(2.0f, float(i));
+            block.gain[i] = -15.0f;
+        }
+        block.gain[4] = 6.0f;
+        auto chart = makeChart(block);
+        QVERIFY(chart);
+        press(chart.get(), centreOf(chart->markerRect(4)));
+        release(chart.get(), centreOf(chart->markerRect(4)));
+        const QPoint arrow = centreOf(chart->rightArrowRect(4));
+        press(chart.get(), arrow);
+        QCOMPARE(Chartview::selectedIndex(), 4);
+        moveTo(chart.get(), arrow + QPoint(25, 0));
+        release(chart.get(), arrow + QPoint(25, 0));
+        QVERIFY(qAbs(chart->curveData().Q[4] - 1.5f) < 1e-5f);
+        QVERIFY(!chart->rightArrowRect(4).contains(arrow));
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(!chart->markerRect(i).contains(arrow));
+
+        QSignalSpy select(chart.get(), &Chartview::selectChang);
+        QSignalSpy edits(chart.get(), &Chartview::valueChange);
+        press(chart.get(), arrow);
+        QCOMPARE(select.count(), 1);
+        QCOMPARE(select.last().at(0).toInt(), -1);
+        QCOMPARE(Chartview::selectedIndex(), -1);
+        moveTo(chart.get(), arrow + QPoint(-20, 0));
+        QCOMPARE(edits.count(), 0);
+        QVERIFY(qAbs(chart->curveData().Q[4] - 1.5f) < 1e-5f);
+    }
+
+    // Stepping through overlapping markers offers only what is still there.
+    void steppingSkipsMarkersThatMoved()
+    {
+        EqCurveBlock block = flatBlock(6);
+        for (int i = 0; i < 6; ++i)
+            block.freq[i] = 100.0f * (i + 1) * 3;
+        block.freq[2] = 1000.0f;
+        block.freq[5] = 1040.0f;
+        auto chart = makeChart(block);
+        QVERIFY(chart);
+        const QPoint spot = (centreOf(chart->markerRect(2)) + centreOf(chart->markerRect(5))) / 2;
+        press(chart.get(), spot);
+        release(chart.get(), spot);
+        QCOMPARE(Chartview::selectedIndex(), 5);
+        chart->selectPoint(2);
+        chart->setSelectedGain(-20.0f); // its marker and arrows move down, away from the spot
+        QVERIFY(!chart->markerRect(2).contains(spot));
+        press(chart.get(), spot);
+        QCOMPARE(Chartview::selectedIndex(), 5);
     }
 };
 

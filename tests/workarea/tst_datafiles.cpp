@@ -89,6 +89,7 @@ private slots:
 
     void saveThenImportRoundTrip();
     void importSendsAfterRefresh();
+    void importRedrawsRouteLines();
     void importRefusesWrongSizes_data();
     void importRefusesWrongSizes();
     void cancelledDialogsDoNothing();
@@ -116,6 +117,7 @@ void TestDataFiles::initTestCase()
     QVERIFY(dir.isValid());
     isolateUserSettings(dir.path());
     startup::registerMetaTypes();
+    startup::applyInterfaceFont();
 }
 
 void TestDataFiles::init()
@@ -190,6 +192,23 @@ void TestDataFiles::importSendsAfterRefresh()
     QCOMPARE(AllData::ChData.InCh[1].LinkList, QList<int>({0, 1}));
     QCOMPARE(AllData::ChData.InCh[2].LinkList, QList<int>{2});
     QCOMPARE(AllData::ChData.InCh[3].LinkList, QList<int>{3});
+}
+
+void TestDataFiles::importRedrawsRouteLines()
+{
+    auto *home = view->findChild<QWidget *>("page_Home");
+    const QColor inputA(255, 0, 0);
+    QTRY_VERIFY(!routeLineShown(home, 0, 0, inputA) &&
+                home->findChild<QWidget *>("widget_Line")->isVisible());
+    AllData::ChData.InCh[0].Route[0] = 1;
+    writeFile(path("routed.vq"), AllData::buildImage());
+    AllData::ChData.InCh[0].Route[0] = 0;
+
+    ModalAnswerer answerer;
+    answerer.chooseFile(path("routed.vq"));
+    click("toolButton_Import");
+    QCOMPARE(answerer.boxTexts, QStringList{importDone});
+    QVERIFY(routeLineShown(home, 0, 0, inputA));
 }
 
 void TestDataFiles::importRefusesWrongSizes_data()

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -55,10 +56,16 @@ class TestFunctionView : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startup::registerMetaTypes(); }
+    void initTestCase()
+    {
+        startup::registerMetaTypes();
+        startup::applyInterfaceFont();
+    }
     void init();
     void cleanup();
 
+    void gainFadersGetTheStripsRoom();
+    void refreshAllRedrawsRouteLines();
     void toolButtonsEmitTheirIndex_data();
     void toolButtonsEmitTheirIndex();
     void hiddenToolButtonsStayHidden();
@@ -575,6 +582,40 @@ void TestFunctionView::relaysReachThePages()
     QCOMPARE(lamps.size(), 6);
     for (QLabel *lamp : lamps)
         QVERIFY2(lamp->styleSheet().contains("18, 162, 179"), qPrintable(lamp->objectName()));
+}
+
+// At the work area's fixed size a pixel of fader travel moves the gain by at
+// most three steps (0.75 dB); the fader's handle is 15 pixels high.
+void TestFunctionView::gainFadersGetTheStripsRoom()
+{
+    const int handle = 15;
+    const int maxStepsPerPixel = 3;
+    QList<QSlider *> faders;
+    for (int i = 0; i < AllData::InputCount; ++i)
+        faders << view->findChild<QSlider *>(
+            QStringLiteral("verticalSlider_Input%1").arg(QChar('A' + i)));
+    for (int k = 1; k <= AllData::OutputCount; ++k)
+        faders << view->findChild<QSlider *>(QStringLiteral("verticalSlider_Out%1").arg(k));
+    for (QSlider *fader : qAsConst(faders)) {
+        QVERIFY(fader);
+        QVERIFY2(
+            (fader->height() - handle) * maxStepsPerPixel >= fader->maximum(),
+            qPrintable(
+                QStringLiteral("%1 is %2 px high").arg(fader->objectName()).arg(fader->height())));
+    }
+}
+
+// A full re-read of the device (after a factory reset or a preset recall)
+// ends in refreshAll; the overlay shows the new routes without any other
+// part of the home page being painted.
+void TestFunctionView::refreshAllRedrawsRouteLines()
+{
+    auto *home = view->findChild<QWidget *>("page_Home");
+    const QColor inputD(0, 255, 0);
+    QVERIFY(!routeLineShown(home, 3, 5, inputD));
+    AllData::ChData.InCh[3].Route[5] = 1;
+    view->refreshAll();
+    QVERIFY(routeLineShown(home, 3, 5, inputD));
 }
 
 QTEST_MAIN(TestFunctionView)

@@ -77,6 +77,7 @@ private:
 void TestHomePageDevice::initTestCase()
 {
     startup::registerMetaTypes();
+    startup::applyInterfaceFont();
     QVERIFY(dir.isValid());
     QDir::setCurrent(dir.path());
     isolateUserSettings(dir.path());
@@ -121,8 +122,8 @@ void TestHomePageDevice::controlsChangeTheProcessor()
     QTest::keyClick(child<DLineEdit>("lineEdit_Out8"), Qt::Key_Down);
     QTRY_VERIFY(deviceMatchesStore());
 
-    QTest::mouseClick(child<QRadioButton>("radioButton_SignalGen"), Qt::LeftButton);
-    QTest::mouseClick(child<QRadioButton>("radioButton_Sine"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_SignalGen"));
+    clickRadio(child<QRadioButton>("radioButton_Sine"));
     QTest::keyClick(child<QSlider>("verticalSlider_SignalSource"), Qt::Key_End);
     QCOMPARE(AllData::ChData.GenLevel, quint8(40));
     QTRY_VERIFY(deviceMatchesStore());
@@ -132,7 +133,8 @@ void TestHomePageDevice::controlsChangeTheProcessor()
 
 void TestHomePageDevice::routingChangesTheProcessor()
 {
-    auto *overlay = child<TQWidget>("widget_Line");
+    // The delay page has a routing display of the same name.
+    auto *overlay = child<HomePageView>("page_Home")->findChild<TQWidget *>("widget_Line");
     auto port = [overlay](const QString &anchorName, bool input) {
         auto *anchor = overlay->window()->findChild<QWidget *>(anchorName);
         const QPoint centre((anchor->width() - 1) / 2, (anchor->height() - 1) / 2);

@@ -47,7 +47,11 @@ class TestHomePageView : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startup::registerMetaTypes(); }
+    void initTestCase()
+    {
+        startup::registerMetaTypes();
+        startup::applyInterfaceFont();
+    }
     void init();
     void cleanup();
 
@@ -70,6 +74,7 @@ private slots:
     void contextMenuRoutes();
     void bulkFrameOnlyWhenAllRoutesAgree();
     void hiddenChannelsGetNoRoutes();
+    void storedRouteChangesRedrawTheOverlay();
     void levelMetersFollowReports_data();
     void levelMetersFollowReports();
     void variantHidesChannels_data();
@@ -350,19 +355,19 @@ void TestHomePageView::signalSourceSendsOnlyChanges()
 {
     page->refreshFromData();
     QVERIFY(child<QRadioButton>("radioButton_SimulateInput")->isChecked());
-    QTest::mouseClick(child<QRadioButton>("radioButton_SimulateInput"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_SimulateInput"));
     QVERIFY(frames->payloads.isEmpty());
-    QTest::mouseClick(child<QRadioButton>("radioButton_SignalGen"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_SignalGen"));
     QCOMPARE(AllData::ChData.MusicSource, quint8(1));
     QCOMPARE(frames->payloads, QList<QByteArray>{hex("3001")});
 }
 
 void TestHomePageView::generatorTypeAndLevel()
 {
-    QTest::mouseClick(child<QRadioButton>("radioButton_PinkNoise"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_PinkNoise"));
     QCOMPARE(AllData::ChData.GenType, quint8(1));
     QCOMPARE(frames->payloads.last(), hex("E30101"));
-    QTest::mouseClick(child<QRadioButton>("radioButton_PinkNoise"), Qt::LeftButton);
+    clickRadio(child<QRadioButton>("radioButton_PinkNoise"));
     QCOMPARE(frames->payloads.size(), 1);
 
     child<QSlider>("verticalSlider_SignalSource")->setValue(30);
@@ -426,6 +431,7 @@ void TestHomePageView::deleteRemovesRoute()
 
 void TestHomePageView::contextMenuRoutes_data()
 {
+    QTest::addColumn<QByteArray>("deviceType");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<QByteArray>>("payloads");
     QTest::addColumn<QList<int>>("routedPairs"); // input * 8 + output
@@ -433,20 +439,41 @@ void TestHomePageView::contextMenuRoutes_data()
     QList<int> all;
     for (int pair = 0; pair < 32; ++pair)
         all << pair;
-    QTest::newRow("route all") << "路由所有" << QList<QByteArray>{hex("F4217F")} << all;
-    QTest::newRow("one to one") << "路由1-1,2-2,等"
+    const QString oneToOne = QStringLiteral("路由1-1,2-2,等");
+    QTest::newRow("route all") << QByteArray() << "路由所有" << QList<QByteArray>{hex("F4217F")}
+                               << all;
+    QTest::newRow("one to one") << QByteArray() << oneToOne
                                 << QList<QByteArray>{hex("F42100"), hex("21000401"),
                                                      hex("21010501"), hex("21020601"),
                                                      hex("21030701")}
                                 << QList<int>{0, 9, 18, 27};
-    QTest::newRow("clear") << "清除矩阵" << QList<QByteArray>{hex("F42100")} << QList<int>{};
+    QTest::newRow("one to one, four inputs")
+        << hex("0100") << oneToOne
+        << QList<QByteArray>{hex("F42100"), hex("21000401"), hex("21010501"), hex("21020601"),
+                             hex("21030701")}
+        << QList<int>{0, 9, 18, 27};
+    QTest::newRow("one to one, three inputs")
+        << hex("0200") << oneToOne
+        << QList<QByteArray>{hex("F42100"), hex("21000401"), hex("21010501"), hex("21020601")}
+        << QList<int>{0, 9, 18};
+    for (const char *type : {"0300", "0004"})
+        QTest::newRow(qPrintable(QStringLiteral("one to one, two inputs, variant %1").arg(type)))
+            << hex(type) << oneToOne
+            << QList<QByteArray>{hex("F42100"), hex("21000401"), hex("21010501")}
+            << QList<int>{0, 9};
+    QTest::newRow("clear") << QByteArray() << "清除矩阵" << QList<QByteArray>{hex("F42100")}
+                           << QList<int>{};
 }
 
 void TestHomePageView::contextMenuRoutes()
 {
+    QFETCH(QByteArray, deviceType);
     QFETCH(QString, entry);
     QFETCH(QList<QByteArray>, payloads);
     QFETCH(QList<int>, routedPairs);
+    AllData::DeviceType = deviceType;
+    page->applyDeviceType();
+    page->repaint();
     AllData::ChData.InCh[2].Route[6] = 1;
     AllData::ChData.InCh[0].Route[0] = 1;
     page->refreshRouteLines();
@@ -454,6 +481,10 @@ void TestHomePageView::contextMenuRoutes()
     QCOMPARE(frames->payloads, payloads);
     for (int pair = 0; pair < 32; ++pair)
         QCOMPARE(AllData::ChData.InCh[pair / 8].Route[pair % 8] != 0, routedPairs.contains(pair));
+    // The overlay shows what the store holds.
+    auto *overlay = child<TQWidget>("widget_Line");
+    for (int pair = 0; pair < 32; ++pair)
+        QCOMPARE(overlay->hasRoute(pair / 8, pair % 8), routedPairs.contains(pair));
 }
 
 void TestHomePageView::bulkFrameOnlyWhenAllRoutesAgree()
@@ -499,6 +530,20 @@ void TestHomePageView::hiddenChannelsGetNoRoutes()
     QCOMPARE(AllData::ChData.InCh[3].Route[0], quint8(0));
     QVERIFY(frames->payloads.isEmpty());
     QVERIFY(!child<TQWidget>("widget_Line")->hasRoute(0, 6));
+}
+
+// The overlay is painted on its own here: no paint of the rest of the page
+// brings the new lines.
+void TestHomePageView::storedRouteChangesRedrawTheOverlay()
+{
+    const QColor inputB(112, 161, 255);
+    QVERIFY(!routeLineShown(page, 1, 4, inputB));
+    AllData::ChData.InCh[1].Route[4] = 1;
+    page->refreshRouteLines();
+    QVERIFY(routeLineShown(page, 1, 4, inputB));
+    AllData::ChData.InCh[1].Route[4] = 0;
+    page->refreshRouteLines();
+    QVERIFY(!routeLineShown(page, 1, 4, inputB));
 }
 
 void TestHomePageView::levelMetersFollowReports_data()

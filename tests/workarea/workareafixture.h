@@ -13,14 +13,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTimer>
 
 namespace workarea
@@ -178,6 +183,51 @@ private:
     QQueue<QString> files;
     QQueue<QString> menuEntries;
 };
+
+// A click where a user clicks a radio button: on its indicator and text, not
+// on the empty width the layout may give it beyond them.
+inline void clickRadio(QRadioButton *radio)
+{
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect target =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, radio);
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, target.center());
+}
+
+// The port centre of an input (dynamics button row) or output (gain button
+// row) on the home page's routing overlay, in the overlay's coordinates.
+inline QPoint routePort(QWidget *homePage, bool input, int channel)
+{
+    auto *overlay = homePage->findChild<QWidget *>(QStringLiteral("widget_Line"));
+    const QString name = input
+                             ? QStringLiteral("pushButton_Compressors%1").arg(QChar('A' + channel))
+                             : QStringLiteral("pushButton_OutGain%1").arg(channel + 1);
+    auto *anchor = homePage->findChild<QWidget *>(name);
+    const QPoint centre((anchor->width() - 1) / 2, (anchor->height() - 1) / 2);
+    const int y = overlay->mapFromGlobal(anchor->mapToGlobal(centre)).y();
+    return QPoint(input ? 10 : overlay->width() - 10, y);
+}
+
+// Whether the overlay, painted on its own (no other widget of the page gets
+// painted), shows a line of the colour half way between the two ports.
+inline bool routeLineShown(QWidget *homePage, int input, int output, const QColor &colour)
+{
+    auto *overlay = homePage->findChild<QWidget *>(QStringLiteral("widget_Line"));
+    const QImage image = overlay->grab().toImage();
+    const QPoint middle =
+        (routePort(homePage, true, input) + routePort(homePage, false, output)) / 2;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor seen = image.pixelColor(middle + QPoint(dx, dy));
+            if (seen.alpha() > 200 && qAbs(seen.red() - colour.red()) < 60 &&
+                qAbs(seen.green() - colour.green()) < 60 && qAbs(seen.blue() - colour.blue()) < 60)
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace workarea
 

@@ -134,9 +134,5 @@
         <source>键盘锁已锁，请先解锁！</source>
         <translation>Keyboard lock locked, Please unlock!</translation>
     </message>
-    <message>
-        <source>请先解锁！</source>
-        <translation>Please unlock!</translation>
-    </message>
 </context>
 </TS>

@@ -93,10 +93,6 @@
         <translation>The new password must be six digits!</translation>
     </message>
     <message>
-        <source>关于</source>
-        <translation>About</translation>
-    </message>
-    <message>
         <source>型号：</source>
         <translation>model:</translation>
     </message>

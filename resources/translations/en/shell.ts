@@ -134,9 +134,5 @@
         <source>键盘锁已锁，请先解锁！</source>
         <translation>键盘锁已锁，请先解锁！</translation>
     </message>
-    <message>
-        <source>请先解锁！</source>
-        <translation>请先解锁！</translation>
-    </message>
 </context>
 </TS>

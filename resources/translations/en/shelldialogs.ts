@@ -93,10 +93,6 @@
         <translation>新密码必须为六位数字！</translation>
     </message>
     <message>
-        <source>关于</source>
-        <translation>关于</translation>
-    </message>
-    <message>
         <source>型号：</source>
         <translation>型号：</translation>
     </message>

@@ -1,0 +1,164 @@
+// The output and delay pages against the simulated processor: the main
+// window connects through the real device link, and after a session of
+// edits on both pages the processor holds the program's parameter image.
+
+#include "../workarea/workareafixture.h"
+
+#include "chartview.h"
+#include "dlineedit.h"
+#include "fakeprocessor.h"
+#include "functionview.h"
+#include "mainwindow.h"
+#include "outview.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace workarea;
+
+namespace
+{
+
+constexpr int linkBytes = 1151; // LinkIN[4], LinkOUT[8]
+constexpr int lockBytes = 1164; // InEqPage, PassWord[6], PassLock, KeyLock
+
+// Arbitrary bytes, stray filter codes and values included; no locks and no
+// link groups (the device is not told of copies to group members).
+QByteArray deviceImage()
+{
+    QByteArray image = FakeProcessor::patternImage(33);
+    image.replace(linkBytes, 12, QByteArray(12, '\0'));
+    image.replace(lockBytes, 9, QByteArray(9, '\0'));
+    return image;
+}
+
+} // namespace
+
+class TestEditorsDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void outputPageSessionReachesTheProcessor();
+    void delayPageSessionReachesTheProcessor();
+
+private:
+    template <typename T> T *child(const QString &name)
+    {
+        T *widget = window->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    void type(const QString &name, const QString &text)
+    {
+        auto *edit = child<QLineEdit>(name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    bool deviceMatchesStore() { return fake->image() == AllData::buildImage(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FakeProcessor> fake;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ModalAnswerer> answerer;
+};
+
+void TestEditorsDevice::initTestCase()
+{
+    startup::registerMetaTypes();
+    QVERIFY(dir.isValid());
+    QDir::setCurrent(dir.path());
+    isolateUserSettings(dir.path());
+    resetStore();
+    fake = std::make_unique<FakeProcessor>();
+    QVERIFY(fake->isOpen());
+    fake->setImage(deviceImage());
+    window = std::make_unique<MainWindow>();
+    window->setPortLister([this] { return QStringList{fake->portName()}; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    answerer = std::make_unique<ModalAnswerer>();
+
+    window->findChild<QAction *>("connectAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
+    QVERIFY(deviceMatchesStore());
+    QVERIFY(fake->waitForPayload(hex("F57F")));
+    fake->clearLog();
+}
+
+void TestEditorsDevice::cleanupTestCase()
+{
+    window.reset();
+    answerer.reset();
+}
+
+void TestEditorsDevice::outputPageSessionReachesTheProcessor()
+{
+    auto *view = window->findChild<FunctionView *>();
+    QTest::mouseClick(view->pageButtonAt(FirstOutputPage + 2), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, FirstOutputPage + 2);
+
+    type("lineEdit_PEQGain2", "-4.2");
+    type("lineEdit_Q5", "3.3");
+    type("lineEdit_PEQFreq9", "12000");
+    QTest::keyClick(child<QLineEdit>("lineEdit_PEQFreq1"), Qt::Key_Up);
+    child<QSlider>("verticalSlider_PEQ7")->setValue(170);
+    child<QComboBox>("comboBox_PEQType3")->setCurrentIndex(2);
+    child<QComboBox>("comboBox_HighType")->setCurrentIndex(7);
+    child<QComboBox>("comboBox_LowType")->setCurrentIndex(8);
+    type("lineEdit_HighFreq", "80");
+    type("lineEdit_LowFreq", "15000.4");
+    type("lineEdit_Out", "-6.5");
+    type("lineEdit_Threshold", "-10");
+    type("lineEdit_StartTime", "250");
+    child<QSlider>("verticalSlider_ColseTime")->setValue(90);
+    QTest::mouseClick(child<QPushButton>("pushButton_StraightIn"), Qt::LeftButton);
+    GEQ_Param drag;
+    drag.gain = 3.0f;
+    drag.Q = 2.0f;
+    drag.itemFreq = (5 << 16) | 3150;
+    emit child<Chartview>("chartView")->valueChange(drag);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceMatchesStore(), 10000);
+
+    // Another output through the page's own channel buttons.
+    auto *page = window->findChild<OutView *>();
+    QTest::mouseClick(page->channelButton(6), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, FirstOutputPage + 6);
+    child<QSlider>("verticalSlider_Out")->setValue(33);
+    type("lineEdit_PEQGain1", "7");
+    QTRY_VERIFY_WITH_TIMEOUT(deviceMatchesStore(), 10000);
+    QCOMPARE(AllData::ChData.OutCh[6].Gain, quint8(33));
+}
+
+void TestEditorsDevice::delayPageSessionReachesTheProcessor()
+{
+    auto *view = window->findChild<FunctionView *>();
+    QTest::mouseClick(view->pageButtonAt(DelayPage), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, int(DelayPage));
+
+    type("lineEdit_InputDelayedA1", "12.7");
+    type("lineEdit_OutDelayedH_1", "0.3");
+    QTest::keyClick(child<QLineEdit>("lineEdit_OutDelayedB_1"), Qt::Key_Down);
+    QTest::keyClick(child<QLineEdit>("lineEdit_InputDelayedC1"), Qt::Key_Up);
+    QTest::mouseClick(child<QCheckBox>("checkBox_InputPhaseB"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("checkBox_OutPhase6"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>("checkBox_PreventNoiseD"), Qt::LeftButton);
+    QCOMPARE(AllData::ChData.InCh[0].Delay, qint16(127));
+    QCOMPARE(AllData::ChData.OutCh[7].Delay, qint16(3));
+    QTRY_VERIFY_WITH_TIMEOUT(deviceMatchesStore(), 10000);
+}
+
+QTEST_MAIN(TestEditorsDevice)
+#include "tst_editorsdevice.moc"

@@ -1,0 +1,105 @@
+#ifndef FIRMWAREFIXTURE_H
+#define FIRMWAREFIXTURE_H
+
+#include "bootloaderconstants.h"
+#include "fakebootloader.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QRandomGenerator>
+#include <QSerialPort>
+#include <QString>
+#include <QTemporaryDir>
+
+// Firmware files and the frames a correct upload of them consists of, built
+// from the frame layouts independently of the program.
+namespace FirmwareFixture
+{
+
+constexpr int Chunk = 128;
+
+inline QByteArray patternFile(int size, quint32 seed = 7)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(random.bounded(256));
+    return bytes;
+}
+
+inline QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+inline QByteArray handshakeRequest(quint8 stage)
+{
+    namespace BC = BootloaderConstants;
+    QByteArray frame = QByteArray::fromHex("99553800 04");
+    frame.append(char(BC::HandshakeLead)).append(char(stage)).append(char(BC::HandshakeTail));
+    frame.append(char((BC::HandshakeLead + stage + BC::HandshakeTail) & 0xFF));
+    return frame;
+}
+
+inline QByteArray dataFrame(quint8 sequence, const QByteArray &chunk)
+{
+    QByteArray frame = QByteArray::fromHex("0101");
+    frame.append(char(sequence)).append(char(chunk.size())).append(chunk);
+    int sum = 0;
+    for (const char b : frame)
+        sum += quint8(b);
+    frame.append(char((256 - sum % 256) % 256));
+    return frame;
+}
+
+inline quint8 nextSequence(quint8 sequence)
+{
+    return sequence == 255 ? 1 : sequence + 1;
+}
+
+// The data frames and the end frame of a file.
+inline QList<QByteArray> uploadFrames(const QByteArray &file)
+{
+    QList<QByteArray> frames;
+    quint8 sequence = 1;
+    quint8 lastCheck = 0;
+    for (int at = 0; at < file.size(); at += Chunk) {
+        const QByteArray chunk = file.mid(at, Chunk);
+        frames.append(dataFrame(sequence, chunk));
+        lastCheck = FakeBootloader::checkByte(sequence, quint8(chunk.size()));
+        sequence = nextSequence(sequence);
+    }
+    QByteArray end = QByteArray::fromHex("0101");
+    end.append(char(sequence)).append(char(0)).append(char(quint8(lastCheck - 1)));
+    frames.append(end);
+    return frames;
+}
+
+// Progress: the share sent before each data frame, then 100.
+inline QList<int> uploadProgress(int size)
+{
+    QList<int> values;
+    for (int at = 0; at < size; at += Chunk)
+        values.append(int(qint64(at) * 100 / size));
+    values.append(100);
+    return values;
+}
+
+// Whether another QSerialPort can take the port now.
+inline bool portIsFree(const QString &name)
+{
+    QSerialPort probe;
+    probe.setPortName(name);
+    const bool opened = probe.open(QIODevice::ReadWrite);
+    probe.close();
+    return opened;
+}
+
+} // namespace FirmwareFixture
+
+#endif // FIRMWAREFIXTURE_H

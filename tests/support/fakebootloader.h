@@ -1,0 +1,144 @@
+#ifndef FAKEBOOTLOADER_H
+#define FAKEBOOTLOADER_H
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMultiMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QSocketNotifier;
+class QTimer;
+
+// A simulated processor bootloader on a pseudo-terminal, driven by the event
+// loop of the thread that creates it. The program opens portName() with a
+// real QSerialPort.
+//
+// It checks every frame it receives (handshake sums and contents, data-frame
+// sums, sequence numbers, the end frame's filler), records what is wrong in
+// faults(), acknowledges, and rebuilds the file from the data frames. A
+// resent frame is acknowledged again but not stored twice. A new first
+// handshake request after a finished transfer begins a new file.
+//
+// Misbehaviour on request: stay silent, answer wrongly, answer the handshake
+// with a script of stage bytes, replace one acknowledgement, split its
+// answers into small reads, answer the end frame twice, vanish.
+//
+// For timing it can pace both directions to a line rate (a pseudo-terminal
+// has none of its own) and delay each answer.
+class FakeBootloader : public QObject
+{
+public:
+    struct Frame {
+        QByteArray bytes;
+        qint64 sentUs = 0;      // when the program had written its first byte
+        qint64 arrivedUs = 0;   // when its last byte was through the line
+        qint64 answeredUs = -1; // when the last answer byte was through the line
+    };
+
+    explicit FakeBootloader(QObject *parent = nullptr);
+    ~FakeBootloader() override;
+
+    bool isOpen() const;
+    QString portName() const;
+
+    // ---- behaviour ----
+    void setSilent(bool silent);
+    // Handshake answers carry another answer byte.
+    void setWrongHandshake(bool wrong);
+    // Acknowledgements carry a wrong check byte.
+    void setWrongAcks(bool wrong);
+    // Stage bytes for the next handshake answers, in order; then each
+    // request is answered with its own stage.
+    void setHandshakeScript(const QList<quint8> &stages);
+    // The first acknowledgement of the data frame with this sequence number
+    // is replaced by exactly these bytes.
+    void replaceAck(quint8 sequence, const QByteArray &ack);
+    // Answers go out in reads of at most bytes, gapMs apart.
+    void setChunking(int bytes, int gapMs);
+    void setDoubleEndAck(bool twice);
+    // Vanishes, unanswered, on receiving this many data frames (0: never).
+    void vanishAfterDataFrames(int count);
+    // Every answer leaves this long after the frame it answers arrived.
+    void setAnswerDelayUs(int us);
+    // Bytes take size / rate seconds each way (0: no pacing).
+    void setLineRate(int bytesPerSecond);
+    // Closes the pseudo-terminal: the program's port fails.
+    void vanish();
+
+    // ---- log ----
+    QList<Frame> frames() const;
+    QList<QByteArray> frameBytes() const;
+    int handshakeRequests(quint8 stage) const;
+    // How often a data or end frame with this sequence number came.
+    int dataFramesWithSequence(quint8 sequence) const;
+    QByteArray receivedFile() const;
+    bool isComplete() const;
+    QStringList faults() const;
+    qint64 clockUs() const;
+
+    bool waitForFrames(int count, int timeoutMs = 5000);
+    bool waitForComplete(int timeoutMs = 10000);
+    // True when no bytes arrive for quietMs.
+    bool waitForQuiet(int quietMs, int timeoutMs = 10000);
+
+    // The acknowledgement's check byte, as a bootloader computes it.
+    static quint8 checkByte(quint8 sequence, quint8 count);
+    static QByteArray acknowledgement(quint8 sequence, quint8 count);
+
+private:
+    void onReadable();
+    void feed(const QByteArray &bytes, qint64 sentUs);
+    bool takeFrame(qint64 sentUs);
+    void onHandshake(Frame frame);
+    void onDataFrame(Frame frame);
+    void answer(Frame &frame, const QByteArray &bytes);
+    void noteAckSent(const QByteArray &ack);
+    void fault(const QString &what);
+    void schedule(qint64 dueUs, std::function<void()> action);
+    void runDue();
+    void write(const QByteArray &bytes);
+    qint64 lineUs(int bytes) const;
+
+    int masterFd = -1;
+    int slaveFd = -1;
+    QString slavePath;
+    QSocketNotifier *notifier = nullptr;
+    QTimer *scheduler = nullptr;
+    QElapsedTimer clock;
+    qint64 lastInputUs = 0;
+    QMultiMap<qint64, std::function<void()>> agenda;
+    qint64 inLineFreeUs = 0;
+    qint64 outLineFreeUs = 0;
+
+    bool silent = false;
+    bool wrongHandshake = false;
+    bool wrongAcks = false;
+    QList<quint8> handshakeScript;
+    QHash<quint8, QByteArray> replacedAcks;
+    int chunkBytes = 0;
+    int chunkGapMs = 0;
+    bool doubleEndAck = false;
+    int vanishAfter = 0;
+    int answerDelayUs = 0;
+    int lineRate = 0;
+
+    QByteArray input;
+    qint64 inputSentUs = 0;
+    QList<Frame> log;
+    QStringList faultLog;
+    bool handshakeDone = false;
+    bool complete = false;
+    int expectedSequence = 1;
+    int lastSequence = -1;
+    int lastCheck = -1;
+    int dataFrames = 0;
+    QByteArray file;
+};
+
+#endif // FAKEBOOTLOADER_H
