@@ -1,14 +1,18 @@
 #include "communicationexecute.h"
 
 #include "alldata.h"
+#include "linklog.h"
 #include "pendingwritequeue.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 
-#define LINK_DIAG qDebug().noquote() << QStringLiteral("[%1] [%2]").arg(__FILE__).arg(__LINE__)
+#define SOURCE_POSITION QStringLiteral("[%1] [%2]").arg(QLatin1String(__FILE__)).arg(__LINE__)
+#define LINK_DIAG qCDebug(lcLink).noquote() << SOURCE_POSITION
+#define FRAME_DIAG qCDebug(lcLinkFrames).noquote() << SOURCE_POSITION
 
 namespace communication
 {
@@ -66,9 +70,40 @@ CommunicationExecute::~CommunicationExecute()
 
 CommunicationExecute *CommunicationExecute::instance()
 {
+    static const bool stopsAtExit = [] {
+        qAddPostRoutine(&CommunicationExecute::shutdown);
+        return true;
+    }();
+    Q_UNUSED(stopsAtExit)
     if (!link)
         link = new CommunicationExecute();
     return link;
+}
+
+void CommunicationExecute::shutdown()
+{
+    if (!link)
+        return;
+    CommunicationExecute *const running = link;
+    QThread *const thread = running->thread();
+    Q_ASSERT(thread != QThread::currentThread());
+    if (!thread->isRunning()) {
+        delete running;
+        delete thread;
+        return;
+    }
+    QMetaObject::invokeMethod(
+        running,
+        [running] {
+            running->Close();
+            running->stallTimer->stop();
+        },
+        Qt::BlockingQueuedConnection);
+    // Deleted in its own thread, together with its port and timers.
+    connect(thread, &QThread::finished, running, &QObject::deleteLater);
+    thread->quit();
+    thread->wait();
+    delete thread;
 }
 
 void CommunicationExecute::writeData(QByteArray check, QByteArray data, QString type)
@@ -97,11 +132,15 @@ void CommunicationExecute::onDeviceInit(QString Port, int Rate)
     serialPort->setPortName(Port);
     dropStaleWrite();
     portFailed = false;
+    portErrorText.clear();
 
     if (serialPort->open(QIODevice::ReadWrite) && configurePort(Rate)) {
         emit sigDeviceStatus(QStringLiteral("SERIAL_INIT_DONE"));
         return;
     }
+    qCWarning(lcLink).noquote() << "cannot open" << Port << "at" << Rate << "baud:"
+                                << (portErrorText.isEmpty() ? serialPort->errorString()
+                                                            : portErrorText);
     if (serialPort->isOpen())
         serialPort->close();
     emit sigDeviceStatus(QStringLiteral("SERIAL_INIT_ERROR"));
@@ -131,6 +170,10 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
     LINK_DIAG << "经过";
     if (error == QSerialPort::NoError || portFailed)
         return;
+    if (serialPort)
+        portErrorText = serialPort->errorString();
+    qCWarning(lcLink).noquote() << "port" << portName << "error" << static_cast<int>(error) << ":"
+                                << portErrorText;
     emit sigDeviceStatus(QStringLiteral("SERIAL_ERROR: %1").arg(static_cast<int>(error)));
     if (failsThePort(error) && serialPort && serialPort->isOpen()) {
         // A failed port repeats its error as fast as it can; closing it ends
@@ -231,12 +274,12 @@ void CommunicationExecute::handleReply(const IncomingFrame &frame, const QString
         !outCheck.isEmpty() && frame.prefix == outCheck && source == outDest;
     if (frame.pureAck) {
         if (answersOutstanding) {
-            LINK_DIAG << "timer_Write经过1";
+            FRAME_DIAG << "timer_Write经过1";
             completeOutstandingWrite();
         }
         return;
     }
-    LINK_DIAG << "timer_Write经过2";
+    FRAME_DIAG << "timer_Write经过2";
     emit ReadyRead(frame.payload, source);
     if (answersOutstanding)
         completeOutstandingWrite();
@@ -301,14 +344,14 @@ void CommunicationExecute::onUpdateWrite()
         return;
     makeOutstanding(next);
     if (!isHeartbeat(outData))
-        qDebug().noquote() << "发送数据" << AllData::maskedHex(outData);
+        qCDebug(lcLinkFrames).noquote() << "发送数据" << AllData::maskedHex(outData);
     sendAndArm(outDest, outData);
 }
 
 void CommunicationExecute::reWrite()
 {
-    qDebug().noquote() << "CommunicationExecute::reWrite()" << retryCount << outDest
-                       << AllData::maskedHex(outData);
+    qCDebug(lcLinkFrames).noquote() << "CommunicationExecute::reWrite()" << retryCount << outDest
+                                    << AllData::maskedHex(outData);
     if (outData.isEmpty()) {
         retryTimer->stop();
         return;
@@ -318,7 +361,7 @@ void CommunicationExecute::reWrite()
         sendAndArm(outDest, outData);
         return;
     }
-    LINK_DIAG << "经过:超时";
+    LINK_DIAG << "经过:超时" << outDest << "gave up after" << MaxResends << "resends";
     emit sigWriteTimeout(outDest, outData);
     clearWriteQueue();
     completeOutstandingWrite();

@@ -28,6 +28,9 @@ class CommunicationExecute : public QObject
 
 public:
     static CommunicationExecute *instance();
+    // Closes the port inside the link thread, then stops the thread and
+    // deletes the link; runs by itself when the application object goes.
+    static void shutdown();
     ~CommunicationExecute() override;
 
     static constexpr int ResendIntervalMs = 800;
@@ -42,33 +45,34 @@ public:
     void sendAndArm(const QString &destination, const QByteArray &frame);
     PendingWrite takeNextWrite();
     static void clearWriteQueue();
-    QStringList groupMembers(const QString &group) const;
-    QString currentPortName() const;
+    QStringList groupMembers(const QString &group) const; // kept for the interface: unused
+    QString currentPortName() const;                      // kept for the interface: unused
     // Bytes of source held back as an unfinished frame.
     int receiveBufferSize(const QString &source) const;
 
 signals:
     void ReadyRead(QByteArray, QString);
-    void sigCheck(QByteArray);
-    void CommunicationCheckout(int);
+    void sigCheck(QByteArray);       // kept for the interface: never emitted
+    void CommunicationCheckout(int); // kept for the interface: never emitted
     void sigDeviceStatus(QString);
     void sigWriteTimeout(QString, QByteArray);
-    void InitStatus(int);
-    void addToIpList(QHostAddress);
-    void tip();
-    void closeNetFind();
-    void deleteAddress(QList<QHostAddress> address);
+    void InitStatus(int);                            // kept for the interface: never emitted
+    void addToIpList(QHostAddress);                  // kept for the interface: never emitted
+    void tip();                                      // kept for the interface: never emitted
+    void closeNetFind();                             // kept for the interface: never emitted
+    void deleteAddress(QList<QHostAddress> address); // kept for the interface: never emitted
 
 public slots:
     void onUpdateWrite();
-    void writeData(QByteArray check, QByteArray data, QString type);
+    void writeData(QByteArray check, QByteArray data,
+                   QString type); // kept for the interface: no-op
     void Close();
     void readData();
     void reWrite();
     void SerialError(QSerialPort::SerialPortError error);
-    void onDeviceInit();
+    void onDeviceInit(); // kept for the interface: the network path nothing invokes
     void onDeviceInit(QString Port, int Rate);
-    void onAadNetworkGroup(QString GroupIp, QString ip);
+    void onAadNetworkGroup(QString GroupIp, QString ip); // kept for the interface: network path
 
 private:
     CommunicationExecute();
@@ -100,6 +104,8 @@ private:
     QTimer *stallTimer = nullptr;
     // A failing port reports in a tight loop; one report per opening is enough.
     bool portFailed = false;
+    // The system's reason for the port's latest error, for the diagnostics.
+    QString portErrorText;
     // Network peers this link has written to: the only ones it listens to.
     QSet<QString> networkPeers;
 };

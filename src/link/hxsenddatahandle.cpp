@@ -2,6 +2,7 @@
 
 #include "pendingwritequeue.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QThread>
 
@@ -22,11 +23,40 @@ HXSendDatahandle::HXSendDatahandle(QObject *parent) : QObject(parent)
     thread->start(QThread::InheritPriority);
 }
 
+HXSendDatahandle::~HXSendDatahandle()
+{
+    if (handler == this)
+        handler = nullptr;
+}
+
 HXSendDatahandle *HXSendDatahandle::instance()
 {
+    static const bool stopsAtExit = [] {
+        qAddPostRoutine(&HXSendDatahandle::shutdown);
+        return true;
+    }();
+    Q_UNUSED(stopsAtExit)
     if (!handler)
         handler = new HXSendDatahandle();
     return handler;
+}
+
+void HXSendDatahandle::shutdown()
+{
+    if (!handler)
+        return;
+    HXSendDatahandle *const running = handler;
+    QThread *const thread = running->thread();
+    Q_ASSERT(thread != QThread::currentThread());
+    if (!thread->isRunning()) {
+        delete running;
+        delete thread;
+        return;
+    }
+    connect(thread, &QThread::finished, running, &QObject::deleteLater);
+    thread->quit();
+    thread->wait();
+    delete thread;
 }
 
 void HXSendDatahandle::onDisposeData(QString type, ComData &CData)

@@ -14,7 +14,11 @@ class HXSendDatahandle : public QObject
 
 public:
     explicit HXSendDatahandle(QObject *parent = nullptr);
+    ~HXSendDatahandle() override;
     static HXSendDatahandle *instance();
+    // Stops the handler's thread and deletes the handler; runs by itself when
+    // the application object goes.
+    static void shutdown();
 
 signals:
     // A write was queued or merged; the link sends when it is idle.

@@ -3,7 +3,8 @@
 
 class QIODevice;
 
-// The transport behind a network or serial link, closed and released as one.
+// Kept for the interface: nothing constructs it. The transport behind a
+// network or serial link, closed and released as one.
 class LinkDevice
 {
 public:

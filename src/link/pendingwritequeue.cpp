@@ -11,6 +11,16 @@ namespace
 
 constexpr int PayloadOffset = 6;
 
+// The payload alone: the sum byte after it would otherwise pass for an
+// address byte of a write the encoder cut short.
+QByteArray payloadOf(const QByteArray &frame)
+{
+    if (frame.size() < PayloadOffset)
+        return {};
+    const int length = static_cast<quint8>(frame.at(4)) | (static_cast<quint8>(frame.at(5)) << 8);
+    return frame.mid(PayloadOffset, length);
+}
+
 // Number of leading payload bytes that name the parameter; 0 for an action.
 int addressLength(const QByteArray &payload)
 {
@@ -59,7 +69,7 @@ int addressLength(const QByteArray &payload)
 
 QByteArray PendingWriteQueue::parameterKey(const QByteArray &frame)
 {
-    const QByteArray payload = frame.mid(PayloadOffset);
+    const QByteArray payload = payloadOf(frame);
     return payload.left(addressLength(payload));
 }
 

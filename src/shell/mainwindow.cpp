@@ -1,10 +1,13 @@
+// MainWindow: building the window, its menus and sub-windows, retranslation,
+// the start-up values and the window's own events. Connecting lives in
+// mainwindow_connection.cpp, the commands in mainwindow_commands.cpp.
+
 #include "mainwindow.h"
 
 #include "alldata.h"
 #include "changepasswordview.h"
 #include "communicationexecute.h"
 #include "copyparamview.h"
-#include "dabout.h"
 #include "functionview.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
@@ -13,14 +16,13 @@
 #include "pendingwritequeue.h"
 #include "qprogressindicator.h"
 #include "settingview.h"
+#include "shelllog.h"
 #include "startup.h"
-#include "updatedialog.h"
+#include "startupdefaults.h"
 #include "userpasswordview.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDebug>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,95 +31,20 @@
 #include <QMessageBox>
 #include <QSerialPortInfo>
 #include <QTimer>
-#include <QTranslator>
-
-#include <algorithm>
-#include <memory>
 
 namespace
 {
 
-constexpr int baudRate = 115200;
-constexpr int probeOpenMs = 3000;
-constexpr int awaitReplyMs = 6000;
-constexpr int heartbeatMs = 3500;
-constexpr int resetDelayMs = 500;
 constexpr int workWidth = 1290;
 constexpr int workHeight = 700;
-const QPoint dialogPos(600, 70);
 
-const QSize presetDialogSize(350, 250);
-const QSize linkDialogSize(450, 500);
-const QSize copyDialogSize(350, 300);
-const QSize smallDialogSize(350, 180);
-const QSize aboutBoxSize(270, 220);
-
-// Reply payload markers.
-constexpr char handshakeReply = char(0xF7);
-constexpr char busyReply = char(0xF1);
-constexpr char dataReply = char(0xF2);
-constexpr char levelReport = char(0xF5);
-constexpr char imageReply = char(0x00);
-constexpr int levelCount = 12;
-const QByteArray busyPrefix = QByteArray::fromHex("F1F4FA");
-constexpr char busyBegins = char(0x7E);
-constexpr char busyEnds = char(0x7F);
-
-// Command arguments.
-constexpr int queryHandshake = 0xF7;
-constexpr int queryReadAll = 0xF2;
-constexpr int onlineSwitch = 0xF0;
-constexpr int levelReportOn = 0x7F;
-
-// One table for the graphic EQ; the dynamic and parametric EQ start on
-// every second entry from 80 Hz on.
-constexpr int geqFrequencies[AllData::GeqBands] = {
-    31,  40,   50,   63,   80,   100,  125,  160,  200,  250,  315,  400,   500,   600,
-    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000};
-constexpr int firstShelfEntry = 4;
-
-const QString defaultPassWord = QStringLiteral("888888");
-
-constexpr int factoryReset = 0xFA;
-constexpr int storePreset = 0;
-constexpr int recallPreset = 1;
-constexpr int systemKeyLock = 3;
-constexpr int systemPassWord = 4;
-constexpr quint8 keyLocked = 127;
-
-// Six digits from the settings file, or the default when the entry is
-// missing or not six decimal digits.
-QString startupPassWord()
+// The password from the settings file; the store falls back to its default
+// when the entry is missing or not six digits.
+QString configuredPassWord()
 {
     QString value;
     AllData::readConfig(startup::settingsFile(), QStringLiteral("password"), value);
-    const bool valid = value.size() == 6 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-                           return c >= '0' && c <= '9';
-                       });
-    return valid ? value : defaultPassWord;
-}
-
-// The start-up values every channel shares: crossover wide open, phase
-// normal, no delay, sounding, level off.
-template <class Channel> void resetChannelCommon(Channel &c)
-{
-    c.HPFreq = 20;
-    c.HPType = 0;
-    c.LPFreq = 20000;
-    c.LPType = 0;
-    c.Phase = 0;
-    c.Delay = 0;
-    c.Mute = 0;
-    c.Gain = 0;
-}
-
-// A dynamic or parametric EQ band at start-up: flat peaking band.
-void resetEqBand(quint8 &type, quint8 &gain, quint8 &q, qint32 &freq, int band)
-{
-    type = 0;
-    gain = 150;
-    q = 3;
-    freq = geqFrequencies[firstShelfEntry + 2 * band];
+    return value;
 }
 
 QStringList systemSerialPorts()
@@ -150,6 +77,15 @@ MainWindow::MainWindow()
     initChannelData();
 }
 
+// A dialog's sub-window leaves the area whenever the dialog closes, so the
+// area cannot own it; the window does, and the view goes with it.
+MainWindow::~MainWindow()
+{
+    for (QMdiSubWindow *sub :
+         {saveModeSub, recallModeSub, linkSub, copySub, settingSub, changePassSub, passWordSub})
+        delete sub;
+}
+
 void MainWindow::buildOverlay()
 {
     overlay = new QLabel(this);
@@ -173,10 +109,11 @@ void MainWindow::initWidget()
 
 void MainWindow::buildMenus()
 {
-    newDeviceMenu = new QMenu(tr("新设备(&Y)"));
-    importDeviceMenu = new QMenu(tr("导入设备文件(&Z)"));
-    seriesMenu1 = new QMenu(QStringLiteral("*Arvel(&D)"));
-    seriesMenu2 = new QMenu(QStringLiteral("Brisa(&F)"));
+    // Owned here but never placed: nothing shows or triggers them.
+    newDeviceMenu = new QMenu(tr("新设备(&Y)"), this);
+    importDeviceMenu = new QMenu(tr("导入设备文件(&Z)"), this);
+    seriesMenu1 = new QMenu(QStringLiteral("*Arvel(&D)"), newDeviceMenu);
+    seriesMenu2 = new QMenu(QStringLiteral("Brisa(&F)"), newDeviceMenu);
 
     QMenuBar *bar = menuBar();
     connectAction = bar->addAction(tr("联机(&Y)"));
@@ -232,7 +169,8 @@ void MainWindow::buildSubWindows()
     spinner->hide();
 
     functionView = new FunctionView(this);
-    workSub = mdiArea->addSubWindow(functionView, Qt::CustomizeWindowHint);
+    // Neither title strip nor frame: the work area fills its sub-window.
+    workSub = mdiArea->addSubWindow(functionView, Qt::FramelessWindowHint);
     workSub->setGeometry(400, 50, workWidth, workHeight);
 
     const auto wrap = [](QWidget *view) {
@@ -302,6 +240,10 @@ void MainWindow::makeConnections()
     heartbeatTimer = new QTimer(this);
     heartbeatTimer->setObjectName(QStringLiteral("heartbeatTimer"));
     connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::SendHeartBeatData);
+    resetWatchdog = new QTimer(this);
+    resetWatchdog->setObjectName(QStringLiteral("resetWatchdog"));
+    resetWatchdog->setSingleShot(true);
+    connect(resetWatchdog, &QTimer::timeout, this, &MainWindow::declareLinkLost);
 
     connect(chineseAction, &QAction::triggered, this, [this] { onLanguageAction(0); });
     connect(englishAction, &QAction::triggered, this, [this] { onLanguageAction(1); });
@@ -389,308 +331,11 @@ void MainWindow::showProductTitle()
     setWindowTitle(AllData::productName + QLatin1Char(' ') + AllData::versionText);
 }
 
-void MainWindow::zeroLevels()
-{
-    std::fill(std::begin(AllData::levels), std::end(AllData::levels), 0);
-    emit sigUpdateLevel();
-}
-
-// ---- Connecting ----
-
-void MainWindow::onAction_OnlineTriggered()
-{
-    if (!AllData::currentDevice.isEmpty())
-        return;
-    setEnabled(false);
-    candidatePorts.clear();
-    for (const QString &name : portLister()) {
-        qDebug() << "测试端口" << name;
-        candidatePorts << name;
-    }
-    probing = true;
-    showOverlay(labelText("正在连接，请稍等。"));
-    connectFirstPort();
-}
-
-void MainWindow::connectFirstPort()
-{
-    if (!candidatePorts.isEmpty()) {
-        portUnderTest = candidatePorts.takeFirst();
-        ++pendingOpens;
-        emit Init(portUnderTest, baudRate);
-    }
-    detectTimer->start(probeOpenMs);
-}
-
-void MainWindow::takeNextCandidate()
-{
-    portUnderTest = candidatePorts.takeFirst();
-    qDebug() << "端口名:" << portUnderTest << candidatePorts;
-    ++pendingOpens;
-    emit Init(portUnderTest, baudRate);
-}
-
-void MainWindow::CommInitStatus(QString status)
-{
-    qDebug() << "MainWindow::CommInitStatus" << status;
-    const bool openResult =
-        status == QLatin1String("SERIAL_INIT_DONE") || status == QLatin1String("SERIAL_INIT_ERROR");
-    if (openResult && pendingOpens > 0)
-        --pendingOpens;
-    // A port the probing has already left behind, or no probing at all.
-    if (openResult && (pendingOpens > 0 || !probing))
-        return;
-
-    if (status == QLatin1String("SOCKET_INIT_DONE") ||
-        status == QLatin1String("SERIAL_INIT_DONE")) {
-        detectTimer->start(awaitReplyMs);
-        sendCommandTo(portUnderTest, CmdQuery, queryHandshake);
-    } else if (status == QLatin1String("SERIAL_INIT_ERROR")) {
-        if (!candidatePorts.isEmpty()) {
-            takeNextCandidate();
-            return;
-        }
-        // Reported once: the watchdog would otherwise add a second failure.
-        probing = false;
-        detectTimer->stop();
-        emit commclose();
-        overlay->hide();
-        inform(AllData::productName, labelText("联机失败!"));
-        setEnabled(true);
-    } else if (status.contains(QLatin1String("SERIAL_ERROR"))) {
-        // A failing open reports its own result next; only an error on a port
-        // already open moves on here.
-        if (probing && pendingOpens == 0 && !candidatePorts.isEmpty())
-            takeNextCandidate();
-    }
-}
-
-void MainWindow::CommunicationDetection()
-{
-    if (!candidatePorts.isEmpty()) {
-        takeNextCandidate();
-        return;
-    }
-    giveUpConnecting();
-}
-
-void MainWindow::giveUpConnecting()
-{
-    probing = false;
-    heartbeatTimer->stop();
-    detectTimer->stop();
-    overlay->hide();
-    setEnabled(true);
-    AllData::currentDevice = QString();
-    emit sigDisconnctState();
-    emit commclose();
-    zeroLevels();
-    inform(AllData::productName, labelText("网络异常，请检查相应的接口 !"));
-}
-
-// ---- Replies ----
-
-void MainWindow::CommunicationData(QByteArray buf, QString string)
-{
-    if (buf.isEmpty())
-        return;
-    if (buf.at(0) == handshakeReply) {
-        if (string == portUnderTest)
-            handleHandshakeAnswer(buf, string);
-        return;
-    }
-    if (AllData::currentDevice.isEmpty() || string != AllData::currentDevice)
-        return;
-    if (buf.at(0) == busyReply) {
-        handleBusyReport(buf);
-    } else if (buf.at(0) == dataReply && buf.size() >= 2) {
-        if (buf.at(1) == levelReport)
-            handleLevelReport(buf);
-        else if (buf.at(1) == imageReply)
-            handleParameterImage(buf);
-    }
-}
-
-void MainWindow::handleHandshakeAnswer(const QByteArray &buf, const QString &port)
-{
-    if (buf.size() < 3)
-        return;
-    AllData::DeviceType = buf.mid(1, 2);
-    if (AllData::deviceVariant() == 0)
-        return;
-    probing = false;
-    detectTimer->start(awaitReplyMs);
-    AllData::currentDevice = port;
-    functionView->applyDeviceType();
-    candidatePorts.clear();
-    showUpdateBox = true;
-    sendCommand(CmdOnline, onlineSwitch, 1);
-    sendCommand(CmdQuery, queryReadAll, 0);
-}
-
-void MainWindow::handleBusyReport(const QByteArray &buf)
-{
-    if (buf.size() < 4 || !buf.startsWith(busyPrefix))
-        return;
-    if (buf.at(3) == busyBegins) {
-        spinner->show();
-        spinner->startAnimation();
-    } else if (buf.at(3) == busyEnds) {
-        spinner->hide();
-        detectTimer->start(awaitReplyMs);
-        showUpdateBox = true;
-        clearLinks();
-        sendCommand(CmdQuery, queryReadAll, 0);
-        heartbeatTimer->start(heartbeatMs);
-    }
-}
-
-void MainWindow::handleLevelReport(const QByteArray &buf)
-{
-    if (buf.size() < 2 + levelCount)
-        return;
-    for (int i = 0; i < levelCount; ++i)
-        AllData::levels[i] = static_cast<qint8>(buf.at(2 + i));
-    emit sigUpdateLevel();
-}
-
-void MainWindow::handleParameterImage(QByteArray &buf)
-{
-    if (buf.size() < 2 + AllData::ImageSize)
-        return;
-    detectTimer->stop();
-    if (!heartbeatTimer->isActive())
-        heartbeatTimer->start(heartbeatMs);
-    QByteArray image = buf.mid(2);
-    AllData::parseImage(image);
-    refreshLockState();
-    if (mdiArea->subWindowList().contains(linkSub) && !linkSub->isHidden()) {
-        qDebug() << "经过";
-        linkView->rebuildLinkGrid();
-    }
-    overlay->hide();
-    recallModeView->setCurrentMode(AllData::ChData.CurMode);
-    setEnabled(true);
-    emit sigconnctState();
-    sendCommand(CmdLevelReport, levelReportOn);
-    if (showUpdateBox) {
-        QMessageBox::information(this, AllData::productName, labelText("数据更新完成!"),
-                                 QMessageBox::Yes);
-        showProductTitle();
-        showUpdateBox = false;
-    }
-    if (AllData::modeRecallPending) {
-        AllData::modeRecallPending = 0;
-        QMessageBox::information(this, AllData::productName, labelText("调用模式完成！"),
-                                 QMessageBox::Yes);
-    }
-}
-
-// ---- Link supervision ----
-
-void MainWindow::SendHeartBeatData()
-{
-    sendCommand(CmdHeartbeat);
-}
-
-void MainWindow::onWriteTimeout(QString type, QByteArray data)
-{
-    qDebug() << "MainWindow::onWriteTimeout" << type << AllData::maskedHex(data);
-    // While probing only the port under test can fail the attempt.
-    if (probing && type != portUnderTest)
-        return;
-    if (!candidatePorts.isEmpty()) {
-        takeNextCandidate();
-        return;
-    }
-    probing = false;
-    heartbeatTimer->stop();
-    detectTimer->stop();
-    overlay->hide();
-    setEnabled(true);
-    QTimer::singleShot(resetDelayMs, this, &MainWindow::resetLink);
-    zeroLevels();
-    inform(labelText("网络超时"), labelText("连接超时!"));
-}
-
-void MainWindow::onAction_BreakTriggered()
-{
-    if (AllData::currentDevice.isEmpty())
-        return;
-    showProductTitle();
-    showUpdateBox = false;
-    heartbeatTimer->stop();
-    sendCommand(CmdOnline, onlineSwitch, 0);
-    QTimer::singleShot(resetDelayMs, this, &MainWindow::resetLink);
-    inform(AllData::productName, labelText("连接断开"));
-}
-
-void MainWindow::resetLink()
-{
-    AllData::currentDevice = QString();
-    emit sigDisconnctState();
-    emit commclose();
-    clearLinks();
-}
-
-void MainWindow::clearLinks()
-{
-    for (InChannel &in : AllData::ChData.InCh)
-        in.LinkList.clear();
-    for (OutChannel &out : AllData::ChData.OutCh)
-        out.LinkList.clear();
-    std::fill(std::begin(AllData::ChData.LinkIN), std::end(AllData::ChData.LinkIN), 0);
-    std::fill(std::begin(AllData::ChData.LinkOUT), std::end(AllData::ChData.LinkOUT), 0);
-}
-
-// ---- Start-up defaults ----
-
 void MainWindow::initChannelData()
 {
-    ChDataBlock &d = AllData::ChData;
-    d.MusicSource = 0;
-    d.GenType = 0;
-    d.GenLevel = 0;
-    d.CurMode = 1;
-    d.KeyLock = 0;
-    const QString passWord = startupPassWord();
-    for (int i = 0; i < 6; ++i)
-        d.PassWord[i] = static_cast<quint8>(passWord.at(i).digitValue());
-    d.PassLock = 0;
-    d.InEqPage = 1;
-
-    for (InChannel &in : d.InCh) {
-        resetChannelCommon(in);
-        in.GEQBypass = 1;
-        for (int b = 0; b < AllData::GeqBands; ++b) {
-            in.GEQGain[b] = 120;
-            in.GEQQ[b] = 40;
-            in.GEQFreq[b] = geqFrequencies[b];
-        }
-        in.GEQCount = AllData::GeqBands;
-        for (int b = 0; b < AllData::DeqBands; ++b) {
-            resetEqBand(in.DEQType[b], in.DEQGain[b], in.DEQQ[b], in.DEQFreq[b], b);
-            in.DEQOn[b] = 1;
-        }
-        in.DEQCount = AllData::DeqBands;
-        std::fill(std::begin(in.Comp), std::end(in.Comp), 0);
-        in.AntiFeedback = 0;
-        std::fill(std::begin(in.Route), std::end(in.Route), 1);
-    }
-
-    for (OutChannel &out : d.OutCh) {
-        resetChannelCommon(out);
-        out.PEQBypass = 1;
-        for (int b = 0; b < AllData::PeqBands; ++b)
-            resetEqBand(out.PEQType[b], out.PEQGain[b], out.PEQQ[b], out.PEQFreq[b], b);
-        out.PEQCount = AllData::PeqBands;
-        std::fill(std::begin(out.Limiter), std::end(out.Limiter), 0);
-    }
-
+    startupdefaults::apply(AllData::ChData, configuredPassWord());
     functionView->refreshAll();
 }
-
-// ---- Dialogs, tool bar, locks and language ----
 
 QMdiSubWindow *MainWindow::dialogSubWindow(const QObject *view) const
 {
@@ -703,266 +348,6 @@ QMdiSubWindow *MainWindow::dialogSubWindow(const QObject *view) const
         if (pair.first == view)
             return pair.second;
     return nullptr;
-}
-
-void MainWindow::openDialog(QMdiSubWindow *sub, QWidget *view, const QSize &size)
-{
-    if (!mdiArea->subWindowList().contains(sub))
-        mdiArea->addSubWindow(sub, Qt::WindowSystemMenuHint);
-    sub->setGeometry(QRect(dialogPos, size));
-    sub->setFixedSize(size);
-    sub->show();
-    view->show();
-    view->setFocus();
-}
-
-void MainWindow::onToolButtonClicked(int num)
-{
-    switch (num) {
-    case 0:
-        if (refuseWhileLocked())
-            return;
-        saveModeView->setSaveMode(true);
-        openDialog(saveModeSub, saveModeView, presetDialogSize);
-        saveModeView->setTitleText(labelText("存储当前数据到设备"));
-        break;
-    case 1:
-        if (refuseWhileLocked())
-            return;
-        recallModeView->setSaveMode(false);
-        openDialog(recallModeSub, recallModeView, presetDialogSize);
-        recallModeView->setTitleText(labelText("从设备调用一组数据"));
-        break;
-    case 2:
-        if (refuseWhileLocked())
-            return;
-        linkView->applyDeviceType();
-        openDialog(linkSub, linkView, linkDialogSize);
-        break;
-    case 3:
-        if (refuseWhileLocked())
-            return;
-        copyView->fillChannelCombos();
-        openDialog(copySub, copyView, copyDialogSize);
-        break;
-    case 4:
-        if (refuseWhileLocked())
-            return;
-        askFactoryReset();
-        break;
-    case 5:
-        openDialog(settingSub, settingView, smallDialogSize);
-        break;
-    case 8:
-        openAboutBox();
-        break;
-    default:
-        break;
-    }
-}
-
-void MainWindow::askFactoryReset()
-{
-    const QMessageBox::StandardButton answer =
-        QMessageBox::information(this, QStringLiteral("Confirm"), labelText("恢复到出厂设置吗?"),
-                                 QMessageBox::Ok | QMessageBox::Close, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
-        return;
-    // The device is busy resetting; its busy-end report or next image restarts
-    // the heartbeat.
-    heartbeatTimer->stop();
-    sendCommand(CmdBulk, factoryReset);
-}
-
-void MainWindow::openAboutBox()
-{
-    aboutSub = new QMdiSubWindow(mdiArea);
-    aboutBox = new DAbout(nullptr);
-    aboutBox->setWindowTitle(labelText("关于"));
-    aboutSub->setWidget(aboutBox);
-    aboutSub->setAttribute(Qt::WA_DeleteOnClose);
-    mdiArea->addSubWindow(aboutSub, Qt::WindowSystemMenuHint);
-    aboutSub->setGeometry(QRect(dialogPos, aboutBoxSize));
-    aboutSub->setFixedSize(aboutBoxSize);
-    aboutSub->show();
-    aboutBox->show();
-    aboutBox->setFocus();
-}
-
-void MainWindow::onLoadSaveMode(int num, int Ch)
-{
-    sendCommand(CmdMode, num == 0 ? storePreset : recallPreset, Ch);
-}
-
-void MainWindow::onCopyCHValue(int Ch, int num)
-{
-    const bool input = Ch != 0;
-    AllData::copyBlock = input ? AllData::inputBlock(num) : AllData::outputBlock(num);
-    sendCommand(CmdCopyChannel, input ? num : num + AllData::InputCount);
-    AllData::copyBlock.clear();
-}
-
-void MainWindow::onChannelUpdate()
-{
-    functionView->refreshAll();
-}
-
-void MainWindow::onAction_update()
-{
-    if (!AllData::currentDevice.isEmpty()) {
-        refuse(labelText("更新"), labelText("请先断开设备后再更新!"));
-        return;
-    }
-    // Deleted on return: the update holds a serial port of its own.
-    const std::unique_ptr<UpdateDialog> dialog = std::make_unique<UpdateDialog>(nullptr);
-    dialog->exec();
-}
-
-void MainWindow::onActoin_Locktriggered() {}
-
-void MainWindow::onAction_CloseTriggered()
-{
-    close();
-}
-
-// ---- Locks ----
-
-void MainWindow::refuse(const QString &title, const QString &text)
-{
-    QMessageBox::information(this, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-}
-
-bool MainWindow::refuseWhileLocked()
-{
-    if (!AllData::editingLocked())
-        return false;
-    refuse(QStringLiteral("Lock"), labelText("请先解锁！"));
-    return true;
-}
-
-void MainWindow::setWorkAreaLocked(bool locked)
-{
-    // Mouse, keyboard and wheel alike: any of them could change a locked editor.
-    functionView->setAttribute(Qt::WA_TransparentForMouseEvents, locked);
-    functionView->setInputLocked(locked);
-}
-
-void MainWindow::showKeyLockText(bool on)
-{
-    const bool chinese = AllData::language == 0;
-    if (on)
-        lockAction->setText(chinese ? tr("解锁(&D)") : tr("Lock off(&D)"));
-    else
-        lockAction->setText(chinese ? tr("锁定(&D)") : tr("Lock(&D)"));
-}
-
-void MainWindow::showPassLockText(bool on)
-{
-    const bool chinese = AllData::language == 0;
-    if (on)
-        passWordAction->setText(chinese ? QStringLiteral("密码(已锁定)(&V)")
-                                        : QStringLiteral("passWord(Lock)(&V)"));
-    else
-        passWordAction->setText(chinese ? QStringLiteral("密码(已解锁)(&V)")
-                                        : QStringLiteral("passWord(Lock Off)(&V)"));
-}
-
-void MainWindow::onAction_LockedTriggered()
-{
-    ChDataBlock &d = AllData::ChData;
-    if (AllData::passLockOn()) {
-        refuse(QStringLiteral("PassWord"), labelText("密码锁已锁，请先解锁！"));
-        return;
-    }
-    const bool lock = !AllData::keyLockOn();
-    d.KeyLock = lock ? keyLocked : 0;
-    setWorkAreaLocked(lock);
-    showKeyLockText(lock);
-    qDebug() << "KeyLock" << d.KeyLock;
-    sendCommand(CmdSystem, systemKeyLock);
-}
-
-void MainWindow::onAction_PassWordTriggered()
-{
-    // With the password lock on the entry always opens: the right password
-    // must be able to clear it even when the keyboard lock is on as well.
-    if (AllData::keyLockOn() && !AllData::passLockOn()) {
-        refuse(QStringLiteral("Lock"), labelText("键盘锁已锁，请先解锁！"));
-        return;
-    }
-    openDialog(passWordSub, passWordView, smallDialogSize);
-}
-
-void MainWindow::applyPassLock()
-{
-    const bool on = AllData::ChData.PassLock != 0;
-    // The keyboard lock keeps the work area blocked after the password lock ends.
-    setWorkAreaLocked(on || AllData::keyLockOn());
-    showPassLockText(on);
-    sendCommand(CmdSystem, systemPassWord);
-}
-
-void MainWindow::onAction_UserTriggered()
-{
-    if (AllData::passLockOn()) {
-        refuse(QStringLiteral("PassWord"), labelText("请先解锁！"));
-        return;
-    }
-    openDialog(changePassSub, changePassView, smallDialogSize);
-}
-
-void MainWindow::sendPassWord()
-{
-    sendCommand(CmdSystem, systemPassWord);
-}
-
-void MainWindow::refreshLockState()
-{
-    qDebug() << "PassLock" << AllData::ChData.PassLock;
-    if (AllData::passLockOn()) {
-        showPassLockText(true);
-        setWorkAreaLocked(true);
-    } else if (!AllData::keyLockOn()) {
-        showPassLockText(false);
-        showKeyLockText(false);
-        setWorkAreaLocked(false);
-    } else {
-        showKeyLockText(true);
-        setWorkAreaLocked(true);
-    }
-    functionView->refreshAll();
-}
-
-// ---- Language ----
-
-void MainWindow::onLanguageAction(int num)
-{
-    if (num == AllData::language) {
-        // Choosing the active language changes nothing, not even its check mark
-        // that the action has just toggled.
-        showLanguageChecks();
-        return;
-    }
-    AllData::language = num;
-    showLanguageChecks();
-    applyLanguage(num);
-}
-
-void MainWindow::applyLanguage(int num)
-{
-    const QString file = startup::catalogueFor(num);
-    if (translator && !file.isEmpty() && translator->load(file)) {
-        // Installed once only; installing again announces the new catalogue.
-        QApplication::removeTranslator(translator);
-        QApplication::installTranslator(translator);
-    }
-    AllData::writeConfig(startup::settingsFile(), QStringLiteral("language"), QString::number(num));
-}
-
-void MainWindow::onDisposeData(ComData &CData)
-{
-    PendingWriteQueue::add(PendingWrite{QString(), CData.data, CData.check});
-    emit sigUpdateWrite();
 }
 
 // ---- Window events ----
@@ -1001,6 +386,19 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::WindowStateChange)
-        qDebug() << "窗口状态已被更改";
+        qCDebug(lcShell) << "窗口状态已被更改";
     QMainWindow::changeEvent(event);
+}
+
+// ---- Kept for the interface ----
+
+// Kept for the interface: no entry is connected to it.
+void MainWindow::onActoin_Locktriggered() {}
+
+// Kept for the interface: a second producer for the write queue that no
+// connection reaches; its writes name no device.
+void MainWindow::onDisposeData(ComData &CData)
+{
+    PendingWriteQueue::add(PendingWrite{QString(), CData.data, CData.check});
+    emit sigUpdateWrite();
 }

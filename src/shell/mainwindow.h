@@ -39,6 +39,7 @@ public:
     using PortLister = std::function<QStringList()>;
 
     MainWindow();
+    ~MainWindow() override;
 
     void sendCommand(int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
     void sendCommandTo(const QString &port, int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
@@ -61,9 +62,9 @@ public:
 
 signals:
     void sigDisposeData(QString device, ComData &command);
-    void sigUpdateWrite();
+    void sigUpdateWrite(); // kept for the interface: only onDisposeData emits it
     void Init(QString port, int Rate);
-    void Init();
+    void Init(); // kept for the interface: never emitted
     void commclose();
     void sigconnctState();
     void sigDisconnctState();
@@ -83,11 +84,11 @@ protected slots:
 
 private slots:
     void onToolButtonClicked(int num);
-    void onActoin_Locktriggered();
+    void onActoin_Locktriggered(); // kept for the interface: nothing connects it
     void onAction_CloseTriggered();
     void onAction_OnlineTriggered();
     void onAction_BreakTriggered();
-    void onDisposeData(ComData &CData);
+    void onDisposeData(ComData &CData); // kept for the interface: nothing connects it
     void onLanguageAction(int num);
     void onAction_update();
     void onAction_UserTriggered();
@@ -115,10 +116,14 @@ private:
     void setWorkAreaLocked(bool locked);
     void showKeyLockText(bool on);
     void showPassLockText(bool on);
+    void showLockState();
     void showLanguageChecks();
 
     void takeNextCandidate();
     void giveUpConnecting();
+    void declareLinkLost();
+    void stopSession();
+    void scheduleReset();
     void handleHandshakeAnswer(const QByteArray &buf, const QString &port);
     void handleBusyReport(const QByteArray &buf);
     void handleLevelReport(const QByteArray &buf);
@@ -132,15 +137,15 @@ private:
     QTimer *heartbeatTimer = nullptr;
     QProgressIndicator *spinner = nullptr;
     QTimer *detectTimer = nullptr;
-    QMenu *newDeviceMenu = nullptr;
-    QMenu *importDeviceMenu = nullptr;
-    QMenu *seriesMenu1 = nullptr;
-    QMenu *seriesMenu2 = nullptr;
+    QMenu *newDeviceMenu = nullptr;    // kept for the interface: never placed
+    QMenu *importDeviceMenu = nullptr; // kept for the interface: never placed
+    QMenu *seriesMenu1 = nullptr;      // kept for the interface: inside newDeviceMenu
+    QMenu *seriesMenu2 = nullptr;      // kept for the interface: inside newDeviceMenu
     QMenu *languageMenu = nullptr;
     QMenu *userMenu = nullptr;
     QAction *updateAction = nullptr;
-    QAction *modelActions1[4] = {};
-    QAction *modelActions2[4] = {};
+    QAction *modelActions1[4] = {}; // kept for the interface: not connected
+    QAction *modelActions2[4] = {}; // kept for the interface: not connected
     QAction *disconnectAction = nullptr;
     QAction *connectAction = nullptr;
     QAction *exitAction = nullptr;
@@ -179,6 +184,10 @@ private:
     // that is not the latest one's belongs to a port already passed over.
     int pendingOpens = 0;
     PortLister portLister;
+    // Counts connect actions, so that a late clean-up knows its own attempt.
+    int connectAttempt = 0;
+    // Runs from a confirmed factory reset until the device is heard again.
+    QTimer *resetWatchdog = nullptr;
 };
 
 #endif // MAINWINDOW_H

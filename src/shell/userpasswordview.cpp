@@ -55,7 +55,7 @@ void UserPassWordView::on_pushButton_Confirm_clicked()
     }
     if (!AllData::currentDevice.isEmpty()) {
         // The lock flips only once the user has seen which way it goes.
-        const bool unlocking = AllData::ChData.PassLock != 0;
+        const bool unlocking = AllData::passLockOn();
         informPassWord(this, unlocking ? QLabel::tr("已解锁界面！") : QLabel::tr("已锁定界面！"));
         AllData::ChData.PassLock = unlocking ? 0 : 1;
     }

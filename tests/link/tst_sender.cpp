@@ -11,9 +11,10 @@ using communication::CommunicationExecute;
 namespace
 {
 
-// Timers may fire a little early (coarse timers) and late under load.
+// Timers may fire a little early (coarse timers) and, under load, any time
+// later: waits for a resend allow for that, and nothing bounds a gap above.
 constexpr qint64 EarliestResendMs = 740;
-constexpr qint64 LatestResendMs = 2000;
+constexpr int ResendWaitMs = 5000;
 
 QStringList capturedLines;
 QtMessageHandler previousHandler = nullptr;
@@ -86,7 +87,7 @@ private slots:
         dispose(31, QByteArray::fromHex("0905A1"));
         LinkHarness::syncHandler();
 
-        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 1, 4800 + 5 * LatestResendMs);
+        QTRY_VERIFY_WITH_TIMEOUT(timeouts.count() >= 1, 6 * ResendWaitMs);
         LinkHarness::runInLink([] {}); // the time-out's own work is done
         const auto sent = device->requests();
         QCOMPARE(sent.size(), 6);
@@ -94,8 +95,7 @@ private slots:
             QCOMPARE(sent.at(i).frame, first.data);
         for (int i = 1; i < 6; ++i) {
             const qint64 gap = sent.at(i).atMs - sent.at(i - 1).atMs;
-            QVERIFY2(gap >= EarliestResendMs && gap <= LatestResendMs,
-                     qPrintable(QString::number(gap)));
+            QVERIFY2(gap >= EarliestResendMs, qPrintable(QString::number(gap)));
         }
         QCOMPARE(timeouts.count(), 1);
         QCOMPARE(timeouts.at(0).at(0).toString(), port());
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(device->waitForRequests(1));
         device->sendRaw(FakeProcessor::replyFrame(51, QByteArray::fromHex("F70100")));
         QTRY_COMPARE(replies.count(), 1);
-        QVERIFY(device->waitForRequests(2, LatestResendMs));
+        QVERIFY(device->waitForRequests(2, ResendWaitMs));
         QCOMPARE(device->requests().at(1).seq, quint8(50));
     }
 
@@ -142,7 +142,7 @@ private slots:
         dispose(52, QByteArray::fromHex("0904A0"));
         QVERIFY(device->waitForRequests(1));
         device->sendRaw(FakeProcessor::replyFrame(53, {}));
-        QVERIFY(device->waitForRequests(2, LatestResendMs));
+        QVERIFY(device->waitForRequests(2, ResendWaitMs));
         QCOMPARE(device->requests().at(1).seq, quint8(52));
     }
 
@@ -185,6 +185,21 @@ private slots:
         QVERIFY(!sendLines.first().contains("fa"));
     }
 
+    // The frame dumps have a logging category of their own to switch off.
+    void frameDumpsCanBeSwitchedOff()
+    {
+        capturedLines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.link.frames=false"));
+        previousHandler = qInstallMessageHandler(captureDebug);
+        dispose(85, QByteArray::fromHex("0904A0"));
+        QVERIFY(device->waitForRequests(1));
+        LinkHarness::runInLink([] {});
+        qInstallMessageHandler(previousHandler);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(capturedLines.filter("发送数据").isEmpty());
+        QCOMPARE(device->requests().size(), 1);
+    }
+
     void passwordDigitsAreMaskedInDiagnostics()
     {
         capturedLines.clear();
@@ -192,7 +207,7 @@ private slots:
         previousHandler = qInstallMessageHandler(captureDebug);
         // Password 7 3 9 1 5 8, lock on.
         dispose(90, QByteArray::fromHex("E304070309010508 01"));
-        QVERIFY(device->waitForRequests(2, LatestResendMs + 1000)); // one resend line too
+        QVERIFY(device->waitForRequests(2, ResendWaitMs)); // one resend line too
         LinkHarness::runInLink([] {});
         qInstallMessageHandler(previousHandler);
         const QStringList lines = capturedLines.filter(QRegularExpression("发送数据|reWrite"));

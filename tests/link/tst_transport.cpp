@@ -9,6 +9,19 @@
 
 using communication::CommunicationExecute;
 
+namespace
+{
+
+QStringList capturedWarnings;
+
+void captureWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && QLatin1String(context.category) == QLatin1String("velmora.link"))
+        capturedWarnings << text;
+}
+
+} // namespace
+
 // The serial transport against a simulated processor on a real pseudo-terminal.
 class TestTransport : public QObject
 {
@@ -65,6 +78,22 @@ private slots:
         QVERIFY(!texts.contains("SERIAL_INIT_DONE"));
         QVERIFY(texts.first().startsWith("SERIAL_ERROR: "));
         QVERIFY(!portIsOpen());
+    }
+
+    // A port that fails says which port and why, in the system's words.
+    void failureNamesPortAndReason()
+    {
+        capturedWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+        QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
+        LinkHarness::runInLink([] {});
+        qInstallMessageHandler(previous);
+        QSerialPort reference("/dev/velmora-no-such-port");
+        QVERIFY(!reference.open(QIODevice::ReadWrite));
+        const QStringList lines = capturedWarnings.filter("/dev/velmora-no-such-port");
+        QVERIFY2(!lines.isEmpty(), qPrintable(capturedWarnings.join('\n')));
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(reference.errorString()), qPrintable(line));
     }
 
     void reopeningSwitchesPortAndDropsStaleWrite()

@@ -170,6 +170,47 @@ private slots:
         }
     }
 
+    // A write the encoder cut short (no channel it could address) names no
+    // parameter: it neither replaces a real write nor is replaced by one.
+    void shortWritesNeverPassForAParameter_data()
+    {
+        QTest::addColumn<QList<int>>("real");
+        QTest::addColumn<QList<int>>("cut");
+        QTest::newRow("high-pass type of output 3, then of input A")
+            << QList<int>{CmdEq, 2, 6} << QList<int>{CmdEq, 2, 0};
+        QTest::newRow("mute of input C, then of channel 12")
+            << QList<int>{CmdMute, 2} << QList<int>{CmdMute, 12};
+        QTest::newRow("delay of output 4, then of channel 12")
+            << QList<int>{CmdDelay, 7} << QList<int>{CmdDelay, 12};
+        QTest::newRow("gain of output 6, then of channel 12")
+            << QList<int>{CmdGain, 9} << QList<int>{CmdGain, 12};
+    }
+
+    void shortWritesNeverPassForAParameter()
+    {
+        QFETCH(QList<int>, real);
+        QFETCH(QList<int>, cut);
+        const auto build = [](const QList<int> &args) {
+            return AllData::frameBuilder(args.at(0), args.at(1), args.value(2, -1), -1, -1, -1, -1);
+        };
+        const auto queued = [](const ComData &c) {
+            return PendingWrite{QStringLiteral("/dev/pts/90"), c.data, c.check};
+        };
+        for (bool realFirst : {true, false}) {
+            PendingWriteQueue::clear();
+            const ComData first = build(realFirst ? real : cut);
+            const ComData second = build(realFirst ? cut : real);
+            QVERIFY(!first.data.isEmpty() && !second.data.isEmpty());
+            PendingWriteQueue::add(queued(first));
+            PendingWriteQueue::add(queued(second));
+            const QList<PendingWrite> waiting = PendingWriteQueue::waiting();
+            QCOMPARE(waiting.size(), 2);
+            QCOMPARE(waiting.at(0).data, first.data);
+            QCOMPARE(waiting.at(1).data, second.data);
+        }
+        PendingWriteQueue::clear();
+    }
+
     void replacementKeepsItsPlace()
     {
         PendingWriteQueue::add(write(1, hex("0904A0")));

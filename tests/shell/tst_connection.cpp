@@ -23,6 +23,7 @@ private slots:
     void noPortsGivesUpOnce();
     void noPortOpensReportsOnce();
     void silentLastPortIsLinkLoss();
+    void connectRightAfterLossKeepsItsPort();
     void unknownVariantIsIgnored();
     void connectWhileConnectedDoesNothing();
 
@@ -157,15 +158,58 @@ void TestConnection::silentLastPortIsLinkLoss()
     QCOMPARE(closer->seen.size(), 1);
 }
 
+// A connect made while the clean-up of a lost last port is still pending
+// keeps the port it opens.
+void TestConnection::connectRightAfterLossKeepsItsPort()
+{
+    FakeProcessor silent;
+    silent.setSilent(true);
+    FakeProcessor device;
+    setCandidates(*window, {silent.portName()});
+    bool reconnected = false;
+    bool pastCleanUp = false;
+    QObject cleanUpWatch;
+    // Pressed as soon as the loss message is closed, before its clean-up
+    // fires. A timer armed later than the clean-up fires after it.
+    closer->closeWhen([&] {
+        if (!reconnected) {
+            reconnected = true;
+            QTimer::singleShot(600, &cleanUpWatch, [&] { pastCleanUp = true; });
+            QTimer::singleShot(0, &cleanUpWatch, [&] {
+                setCandidates(*window, {device.portName()});
+                pressConnect(*window);
+            });
+        }
+        return true;
+    });
+
+    pressConnect(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 2, 2 * connectTimeoutMs);
+    QCOMPARE(texts(*closer),
+             QStringList({QStringLiteral("连接超时!"), QStringLiteral("数据更新完成!")}));
+    QTRY_VERIFY(pastCleanUp);
+    QCOMPARE(AllData::currentDevice, device.portName());
+    QVERIFY(linkReads(device, 3000));
+}
+
 void TestConnection::unknownVariantIsIgnored()
 {
     FakeProcessor fake;
     fake.setVariant(0x00, 0x05);
     setCandidates(*window, {fake.portName()});
+    AllData::DeviceType = hex("0300"); // a device connected before
+    int answers = 0;
+    QObject counting;
+    connect(
+        communication::CommunicationExecute::instance(),
+        &communication::CommunicationExecute::ReadyRead, &counting, [&] { ++answers; },
+        Qt::QueuedConnection);
 
     pressConnect(*window);
     QVERIFY(fake.waitForPayload(hex("FFF7"), 5000));
-    QTRY_COMPARE(AllData::DeviceType, hex("0005"));
+    // Queued behind the main window's own handling of the answer.
+    QTRY_COMPARE(answers, 1);
+    QCOMPARE(AllData::DeviceType, hex("0300"));
     QVERIFY(AllData::currentDevice.isEmpty());
     QVERIFY(!window->isEnabled());
 

@@ -25,6 +25,10 @@ private slots:
     void lostLink_data();
     void lostLink();
     void userDisconnect();
+    void sessionEndHidesSpinner_data();
+    void sessionEndHidesSpinner();
+    void disconnectStopsEveryTimer();
+    void rejectedHandshakeKeepsVariant();
 
 private:
     void connectTo(FakeProcessor &fake);
@@ -82,12 +86,12 @@ void TestConnectionLoss::levelReportUpdatesLevels()
     for (int i = 0; i < 12; ++i)
         QCOMPARE(AllData::levels[i], int(levels[i]));
 
-    // Thirteen payload bytes are one level short: ignored.
-    const quint8 seq = fake.sendDeviceFrame(hex("F2F5") + QByteArray(11, char(0x05)));
-    QVERIFY(fake.waitForAck(seq, 3000));
-    QCoreApplication::processEvents();
-    QCOMPARE(updated.count(), 1);
-    QCOMPARE(AllData::levels[0], -10);
+    // Thirteen payload bytes are one level short: ignored. The report that
+    // follows it is the first one taken after the first.
+    fake.sendDeviceFrame(hex("F2F5") + QByteArray(11, char(0x05)));
+    fake.sendLevels({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
+    QTRY_COMPARE(updated.count(), 2);
+    QCOMPARE(AllData::levels[0], 9);
 }
 
 void TestConnectionLoss::busyEndRereadsImage()
@@ -195,6 +199,10 @@ void TestConnectionLoss::lostLink()
     // The clean-up runs while the box is still open.
     closer->closeWhen([&] { return disconnected.count() == 1; });
 
+    auto *spinner = childNamed<QProgressIndicator>(*window, "spinner");
+    fake.sendBusyBegin();
+    QTRY_VERIFY(spinner->isVisible());
+
     if (vanish)
         fake.vanish();
     else
@@ -208,6 +216,7 @@ void TestConnectionLoss::lostLink()
     QTRY_VERIFY(closer->seen[0].conditionMet);
     QVERIFY(!heartbeat->isActive());
     QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
+    QVERIFY(!spinner->isVisible());
     QCOMPARE(levelsZeroed.count(), 1);
     for (int level : AllData::levels)
         QCOMPARE(level, 0);
@@ -262,6 +271,80 @@ void TestConnectionLoss::userDisconnect()
     // The next connection reports its first image again.
     closer->seen.clear();
     connectTo(fake);
+    QCOMPARE(AllData::currentDevice, fake.portName());
+}
+
+void TestConnectionLoss::sessionEndHidesSpinner_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("link loss") << "onWriteTimeout" << QStringLiteral("连接超时!");
+    QTest::newRow("watchdog gives up")
+        << "CommunicationDetection" << QStringLiteral("网络异常，请检查相应的接口 !");
+    QTest::newRow("disconnect") << "disconnectAction" << QStringLiteral("连接断开");
+}
+
+// A busy period cut short by the end of the session leaves no spinner over
+// the window, so the window takes the mouse again.
+void TestConnectionLoss::sessionEndHidesSpinner()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    FakeProcessor fake;
+    connectTo(fake);
+    auto *spinner = childNamed<QProgressIndicator>(*window, "spinner");
+    fake.sendBusyBegin();
+    QTRY_VERIFY(spinner->isVisible());
+    fake.setSilent(true);
+
+    if (end == QLatin1String("disconnectAction")) {
+        childNamed<QAction>(*window, "disconnectAction")->trigger();
+    } else if (end == QLatin1String("onWriteTimeout")) {
+        QMetaObject::invokeMethod(window.get(), "onWriteTimeout", Q_ARG(QString, fake.portName()),
+                                  Q_ARG(QByteArray, hex("FA")));
+    } else {
+        QMetaObject::invokeMethod(window.get(), end.toLatin1().constData());
+    }
+    QTRY_COMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->seen[0].text, message);
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!spinner->isAnimated());
+}
+
+// After a busy end the watchdog waits for the image; a disconnect before it
+// arrives leaves no timer to raise a connection failure later.
+void TestConnectionLoss::disconnectStopsEveryTimer()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    fake.setSilent(true);
+    auto *detect = childNamed<QTimer>(*window, "detectTimer");
+    fake.sendBusyEnd();
+    QTRY_VERIFY(detect->isActive());
+
+    childNamed<QAction>(*window, "disconnectAction")->trigger();
+    QTRY_COMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->seen[0].text, QStringLiteral("连接断开"));
+    QVERIFY(!detect->isActive());
+    QVERIFY(!childNamed<QTimer>(*window, "heartbeatTimer")->isActive());
+    QVERIFY(!childNamed<QTimer>(*window, "resetWatchdog")->isActive());
+}
+
+// A handshake answer without a known variant from the connected port leaves
+// the variant of the device as it was.
+void TestConnectionLoss::rejectedHandshakeKeepsVariant()
+{
+    FakeProcessor fake;
+    fake.setVariant(0x02, 0x00);
+    connectTo(fake);
+    QCOMPARE(AllData::deviceVariant(), 2);
+    QSignalSpy levels(window.get(), &MainWindow::sigUpdateLevel);
+
+    fake.sendDeviceFrame(hex("F70005"));
+    fake.sendLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}); // handled after it
+    QTRY_COMPARE(levels.count(), 1);
+    QCOMPARE(AllData::DeviceType, hex("0200"));
+    QCOMPARE(AllData::deviceVariant(), 2);
     QCOMPARE(AllData::currentDevice, fake.portName());
 }
 

@@ -82,6 +82,8 @@ private slots:
     void passLockTwoLeavesToolBarOpen_data();
     void passLockTwoLeavesToolBarOpen();
     void passWordLockThroughTheDialog();
+    void passLockTwoCountsAsOffForThePassWord_data();
+    void passLockTwoCountsAsOffForThePassWord();
     void passWordEntryRefusedWhileKeyboardLocked();
     void passWordLockRefusesOtherEntries();
     void passWordChangeSendsOnce();
@@ -337,6 +339,40 @@ void TestLocks::passWordLockThroughTheDialog()
     }
 }
 
+void TestLocks::passLockTwoCountsAsOffForThePassWord_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("off line") << false;
+    QTest::newRow("on line") << true;
+}
+
+// A lock byte of 2 is off: the right password then locks (on line) or changes
+// nothing (off line), and the work area agrees with the tool bar's refusals.
+void TestLocks::passLockTwoCountsAsOffForThePassWord()
+{
+    QFETCH(bool, online);
+    FakeProcessor fake;
+    fake.setImage(lockedImage(2, 0));
+    QString passWord = devicePassWordText;
+    if (online) {
+        connectTo(fake);
+    } else {
+        AllData::ChData.PassLock = 2;
+        window->refreshLockState();
+        passWord = UserPassWordView::storedPassWord();
+    }
+    QVERIFY(!workAreaBlocked());
+
+    childNamed<QAction>(*window, "passWordAction")->trigger();
+    typePassWord(passWord);
+    QCOMPARE(AllData::passLockOn(), online);
+    QCOMPARE(workAreaBlocked(), online);
+    QCOMPARE(childNamed<QAction>(*window, "passWordAction")->text(),
+             online ? QStringLiteral("密码(已锁定)(&V)") : QStringLiteral("密码(已解锁)(&V)"));
+    if (online)
+        QCOMPARE(reader->texts(), QStringList{QStringLiteral("已锁定界面！")});
+}
+
 void TestLocks::passWordEntryRefusedWhileKeyboardLocked()
 {
     childNamed<QAction>(*window, "lockAction")->trigger();
@@ -403,7 +439,7 @@ void TestLocks::bothLocksFromDeviceCanBeCleared()
     auto *lock = childNamed<QAction>(*window, "lockAction");
     auto *entry = childNamed<QAction>(*window, "passWordAction");
     QCOMPARE(entry->text(), QStringLiteral("密码(已锁定)(&V)"));
-    QCOMPARE(lock->text(), QStringLiteral("锁定(&D)"));
+    QCOMPARE(lock->text(), QStringLiteral("解锁(&D)"));
     QVERIFY(workAreaBlocked());
 
     lock->trigger();
@@ -419,12 +455,14 @@ void TestLocks::bothLocksFromDeviceCanBeCleared()
     QCOMPARE(entry->text(), QStringLiteral("密码(已解锁)(&V)"));
     // The keyboard lock is still on: the work area stays blocked.
     QVERIFY(workAreaBlocked());
+    QCOMPARE(lock->text(), QStringLiteral("解锁(&D)"));
     QVERIFY(fake.waitForPayload(passWordPayload(0)));
 
     reader->boxes.clear();
     lock->trigger();
     QVERIFY(reader->boxes.isEmpty());
     QCOMPARE(AllData::ChData.KeyLock, quint8(0));
+    QCOMPARE(lock->text(), QStringLiteral("锁定(&D)"));
     QVERIFY(!work->testAttribute(Qt::WA_TransparentForMouseEvents));
     QVERIFY(!work->isInputLocked());
     QVERIFY(fake.waitForPayload(QByteArray::fromHex("E30300")));

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -40,6 +41,7 @@ private slots:
     void workAreaStaysCentred();
     void dialogSubWindowLeavesAndReturns();
     void closingWindowClosesDialogs();
+    void windowLeavesNoWidgetsBehind();
     void startupValues_data();
     void startupValues();
     void startupPassWord_data();
@@ -267,6 +269,8 @@ void TestMainWindow::workAreaStaysCentred()
     const QRect expected(area->width() / 2 - 645, area->height() / 2 - 350, 1290, 700);
     QTRY_COMPARE(sub->geometry(), expected);
     QVERIFY(!(sub->windowFlags() & Qt::WindowTitleHint));
+    // No title strip above the work area, active or not.
+    QCOMPARE(work->geometry(), sub->rect());
     if (size.width() < 1290)
         QVERIFY(sub->x() < 0);
     QCOMPARE(childNamed<QWidget>(window, "spinner")->geometry(),
@@ -330,6 +334,26 @@ void TestMainWindow::closingWindowClosesDialogs()
     QVERIFY(window.close());
     QVERIFY(!sub->isVisible());
     QVERIFY(!window.isVisible());
+}
+
+// Menus, dialogs and their sub-windows, opened or not, go with the window.
+void TestMainWindow::windowLeavesNoWidgetsBehind()
+{
+    const auto widgetCount = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::allWidgets().size();
+    };
+    const int before = widgetCount();
+    {
+        MainWindow window;
+        window.resize(1600, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *work = window.findChild<FunctionView *>();
+        work->toolButtonAt(2)->click(); // the link dialog joins the area
+        QVERIFY(widgetCount() > before);
+    }
+    QCOMPARE(widgetCount(), before);
 }
 
 void TestMainWindow::startupValues_data()

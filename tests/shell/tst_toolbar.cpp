@@ -56,6 +56,8 @@ private slots:
     void copyRefreshShowsRecords();
     void factoryResetAnswered_data();
     void factoryResetAnswered();
+    void factoryResetKeepsLinkSupervised_data();
+    void factoryResetKeepsLinkSupervised();
     void updateRefusedWhileConnected();
     void updateRunsModallyOffLine();
 
@@ -252,6 +254,43 @@ void TestToolBar::copyRefreshShowsRecords()
     emit view->sigChannelUpdate();
     QVERIFY(mute->styleSheet() != sounding);
     QVERIFY(sent.isEmpty());
+}
+
+void TestToolBar::factoryResetKeepsLinkSupervised_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("device answers") << true;
+    QTest::newRow("device stays silent") << false;
+}
+
+// The heartbeat pauses for a factory reset: it resumes when the device is
+// back, and a device that never answers again is lost as usual.
+void TestToolBar::factoryResetKeepsLinkSupervised()
+{
+    QFETCH(bool, answers);
+    FakeProcessor fake;
+    connectTo(fake);
+    auto *heartbeatTimer = childNamed<QTimer>(*window, "heartbeatTimer");
+    QSignalSpy disconnected(window.get(), &MainWindow::sigDisconnctState);
+
+    press(4); // the reader confirms
+    QVERIFY(fake.waitForPayload(QByteArray::fromHex("F4FA")));
+    QVERIFY(!heartbeatTimer->isActive());
+    reader->boxes.clear();
+    if (answers) {
+        fake.sendBusyBegin();
+        fake.sendBusyEnd();
+        QTRY_COMPARE_WITH_TIMEOUT(reader->texts(), QStringList{QStringLiteral("数据更新完成!")},
+                                  connectTimeoutMs);
+        QVERIFY(heartbeatTimer->isActive());
+        QCOMPARE(disconnected.count(), 0);
+    } else {
+        fake.setSilent(true);
+        QTRY_COMPARE_WITH_TIMEOUT(reader->texts(), QStringList{QStringLiteral("连接超时!")},
+                                  10000 + connectTimeoutMs);
+        QTRY_COMPARE(disconnected.count(), 1);
+        QVERIFY(AllData::currentDevice.isEmpty());
+    }
 }
 
 void TestToolBar::factoryResetAnswered_data()

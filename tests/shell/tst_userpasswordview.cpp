@@ -82,8 +82,9 @@ void TestUserPassWordView::check_data()
         << usual << "123456" << false << 0 << QStringList{} << 0 << true;
     QTest::newRow("right, connected, locked")
         << usual << "123456" << true << 1 << QStringList{Unlocked} << 0 << true;
+    // Only 1 is the lock: any other byte counts as off, as for every refusal.
     QTest::newRow("right, connected, lock 2")
-        << usual << "123456" << true << 2 << QStringList{Unlocked} << 0 << true;
+        << usual << "123456" << true << 2 << QStringList{Locked} << 1 << true;
     QTest::newRow("right, connected, unlocked")
         << usual << "123456" << true << 0 << QStringList{Locked} << 1 << true;
     QTest::newRow("zeros have no leading-zero trouble")

@@ -23,7 +23,8 @@ communication::CommunicationExecute *link();
 // Runs f in the link thread and waits for it.
 void runInLink(const std::function<void()> &f);
 // Init(port, 115200); true when the link reports "SERIAL_INIT_DONE".
-bool openPort(const QString &port, int timeoutMs = 5000);
+// The wait is generous: a sanitizer build under load opens slowly.
+bool openPort(const QString &port, int timeoutMs = 20000);
 // Close(), waited for: port closed, queue emptied, no write outstanding.
 void close();
 // A write handed to the outgoing-data handler, as sigDisposeData does.

@@ -4,6 +4,22 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+// Counts the timer events a widget receives from the moment it is made.
+class TimerEventCounter : public QObject
+{
+public:
+    explicit TimerEventCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
 class TestQProgressIndicator : public QObject
 {
     Q_OBJECT
@@ -87,8 +103,16 @@ private slots:
         QCOMPARE(spinner.angle(), 0);
         spinner.stopAnimation();
         const int stoppedAt = spinner.angle();
-        // A second timer would still be ticking after the stop.
-        QTest::qWait(60);
+        // A second timer would still be ticking after the stop. A timer of
+        // the same interval started now expires after any such one, so once
+        // it has fired a few times a left-over timer would have too.
+        TimerEventCounter ticks(&spinner);
+        QTimer probe;
+        int probeTicks = 0;
+        connect(&probe, &QTimer::timeout, [&probeTicks] { ++probeTicks; });
+        probe.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(probeTicks >= 3, 5000);
+        QCOMPARE(ticks.count, 0);
         QCOMPARE(spinner.angle(), stoppedAt);
     }
 
