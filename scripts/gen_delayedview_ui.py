@@ -107,16 +107,16 @@ def main():
 
     inputs = layout(item(h), "QVBoxLayout", "verticalLayout", spacing=20)
     spacer(inputs, "verticalSpacer", False, (20, 40), size_type="QSizePolicy::Expanding")
-    for spec in INPUT_ROWS:
-        input_row(inputs, *spec)
+    for values in INPUT_ROWS:
+        input_row(inputs, *values)
     spacer(inputs, "verticalSpacer_2", False, (20, 40), size_type="QSizePolicy::Expanding")
 
     line = widget(item(h), "TQWidget", "widget_Line")
     prop(line, "minimumSize", "size", (300, 0))
 
     outputs = layout(item(h), "QVBoxLayout", "verticalLayout_2", spacing=12)
-    for spec in OUTPUT_ROWS:
-        output_row(outputs, *spec)
+    for values in OUTPUT_ROWS:
+        output_row(outputs, *values)
 
     finish(root, OUT, custom=[
         ("TQWidget", "QWidget", "tqwidget.h", True),
