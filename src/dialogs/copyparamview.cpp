@@ -36,6 +36,26 @@ template <typename T, std::size_t N> void copyArray(T (&to)[N], const T (&from)[
     std::copy(std::begin(from), std::begin(from) + count, std::begin(to));
 }
 
+// Mute, polarity, gain and delay: the modules both kinds of channel have.
+struct SharedModules {
+    bool mute;
+    bool phase;
+    bool gain;
+    bool delay;
+};
+
+template <class Record> void copyShared(Record &to, const Record &from, const SharedModules &ticked)
+{
+    if (ticked.mute)
+        to.Mute = from.Mute;
+    if (ticked.phase)
+        to.Phase = from.Phase;
+    if (ticked.gain)
+        to.Gain = from.Gain;
+    if (ticked.delay)
+        to.Delay = from.Delay;
+}
+
 } // namespace
 
 CopyParamView::CopyParamView(QWidget *parent) : QWidget(parent), ui(new Ui::CopyParamView)
@@ -201,14 +221,9 @@ void CopyParamView::copyInput(int source, int target)
     const InChannel &from = AllData::ChData.InCh[source];
     InChannel &to = AllData::ChData.InCh[target];
     const bool all = ui->checkBox_AllCheck->isChecked();
-    if (all || ui->checkBox_Mute->isChecked())
-        to.Mute = from.Mute;
-    if (all || ui->checkBox_Phase->isChecked())
-        to.Phase = from.Phase;
-    if (all || ui->checkBox_Gain->isChecked())
-        to.Gain = from.Gain;
-    if (all || ui->checkBox_Delayeds->isChecked())
-        to.Delay = from.Delay;
+    copyShared(to, from,
+               {all || ui->checkBox_Mute->isChecked(), all || ui->checkBox_Phase->isChecked(),
+                all || ui->checkBox_Gain->isChecked(), all || ui->checkBox_Delayeds->isChecked()});
     if (all || ui->checkBox_ParametricEQ->isChecked()) {
         to.GEQQType = from.GEQQType;
         copyArray(to.GEQGain, from.GEQGain, AllData::GeqBands);
@@ -234,14 +249,9 @@ void CopyParamView::copyOutput(int source, int target)
     const OutChannel &from = AllData::ChData.OutCh[source];
     OutChannel &to = AllData::ChData.OutCh[target];
     const bool all = ui->checkBox_AllCheck->isChecked();
-    if (all || ui->checkBox_Mute->isChecked())
-        to.Mute = from.Mute;
-    if (all || ui->checkBox_Phase->isChecked())
-        to.Phase = from.Phase;
-    if (all || ui->checkBox_Gain->isChecked())
-        to.Gain = from.Gain;
-    if (all || ui->checkBox_Delayeds->isChecked())
-        to.Delay = from.Delay;
+    copyShared(to, from,
+               {all || ui->checkBox_Mute->isChecked(), all || ui->checkBox_Phase->isChecked(),
+                all || ui->checkBox_Gain->isChecked(), all || ui->checkBox_Delayeds->isChecked()});
     if (all || ui->checkBox_ParametricEQ->isChecked()) {
         copyArray(to.PEQType, from.PEQType);
         copyArray(to.PEQGain, from.PEQGain);

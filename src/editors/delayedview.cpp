@@ -351,15 +351,10 @@ DLineEdit *DelayedView::getFocusEditObj(int index) const
 
 void DelayedView::updateFocusEdit()
 {
-    for (int i = 0; i < ChannelCount; ++i) {
-        DLineEdit *edit = getFocusEditObj(i);
-        if (edit->hasFocus()) {
-            m_focusIndex = i;
-            m_focusMark.moveTo(edit);
-            return;
-        }
-    }
-    m_focusMark.clear();
+    const int focused =
+        m_focusMark.moveToFocused(ChannelCount, [this](int i) { return getFocusEditObj(i); });
+    if (focused >= 0)
+        m_focusIndex = focused;
 }
 
 // ---- routing display

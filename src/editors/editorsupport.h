@@ -1,9 +1,9 @@
 #ifndef EDITORSUPPORT_H
 #define EDITORSUPPORT_H
 
+#include <QLineEdit>
 #include <QString>
 
-class QLineEdit;
 class QWidget;
 
 // Conventions every editor page and panel shares.
@@ -47,6 +47,22 @@ public:
     bool moveTo(QLineEdit *edit);
     void clear() { moveTo(nullptr); }
     QLineEdit *marked() const { return m_marked; }
+
+    // Moves the mark to the first of count edits (editAt(i)) that has the
+    // keyboard focus and returns its index; with none focused the mark goes
+    // and -1 is returned.
+    template <class EditAt> int moveToFocused(int count, EditAt editAt)
+    {
+        for (int i = 0; i < count; ++i) {
+            QLineEdit *edit = editAt(i);
+            if (edit && edit->hasFocus()) {
+                moveTo(edit);
+                return i;
+            }
+        }
+        clear();
+        return -1;
+    }
 
 private:
     QLineEdit *m_marked = nullptr;

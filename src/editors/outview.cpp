@@ -288,15 +288,10 @@ DLineEdit *OutView::getFocusEditObj(int index) const
 
 void OutView::updateFocusEdit()
 {
-    for (int i = 0; i < FocusEditCount; ++i) {
-        DLineEdit *edit = getFocusEditObj(i);
-        if (edit->hasFocus()) {
-            m_focusIndex = i;
-            m_focusMark.moveTo(edit);
-            return;
-        }
-    }
-    m_focusMark.clear();
+    const int focused =
+        m_focusMark.moveToFocused(FocusEditCount, [this](int i) { return getFocusEditObj(i); });
+    if (focused >= 0)
+        m_focusIndex = focused;
 }
 
 QToolButton *OutView::channelButton(int i) const
