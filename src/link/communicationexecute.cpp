@@ -1,4 +1,5 @@
 #include "communicationexecute.h"
+#include "workerthread.h"
 
 #include "alldata.h"
 #include "linklog.h"
@@ -85,25 +86,10 @@ void CommunicationExecute::shutdown()
     if (!link)
         return;
     CommunicationExecute *const running = link;
-    QThread *const thread = running->thread();
-    Q_ASSERT(thread != QThread::currentThread());
-    if (!thread->isRunning()) {
-        delete running;
-        delete thread;
-        return;
-    }
-    QMetaObject::invokeMethod(
-        running,
-        [running] {
-            running->Close();
-            running->stallTimer->stop();
-        },
-        Qt::BlockingQueuedConnection);
-    // Deleted in its own thread, together with its port and timers.
-    connect(thread, &QThread::finished, running, &QObject::deleteLater);
-    thread->quit();
-    thread->wait();
-    delete thread;
+    stopWorkerThread(running, [running] {
+        running->Close();
+        running->stallTimer->stop();
+    });
 }
 
 void CommunicationExecute::writeData(QByteArray check, QByteArray data, QString type)

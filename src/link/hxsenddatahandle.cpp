@@ -1,4 +1,5 @@
 #include "hxsenddatahandle.h"
+#include "workerthread.h"
 
 #include "pendingwritequeue.h"
 
@@ -43,20 +44,8 @@ HXSendDatahandle *HXSendDatahandle::instance()
 
 void HXSendDatahandle::shutdown()
 {
-    if (!handler)
-        return;
-    HXSendDatahandle *const running = handler;
-    QThread *const thread = running->thread();
-    Q_ASSERT(thread != QThread::currentThread());
-    if (!thread->isRunning()) {
-        delete running;
-        delete thread;
-        return;
-    }
-    connect(thread, &QThread::finished, running, &QObject::deleteLater);
-    thread->quit();
-    thread->wait();
-    delete thread;
+    if (handler)
+        stopWorkerThread(handler, {});
 }
 
 void HXSendDatahandle::onDisposeData(QString type, ComData &CData)
