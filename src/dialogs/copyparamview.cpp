@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "dialogguards.h"
+#include "dialoglog.h"
 #include "labeltext.h"
 
 #include <QDebug>
@@ -190,7 +191,7 @@ void CopyParamView::on_pushButton_Copy_clicked()
     const QMessageBox::StandardButton answer = QMessageBox::information(
         this, QStringLiteral("Confirm"), question, QMessageBox::Ok | QMessageBox::Close);
     if (answer != QMessageBox::Ok) {
-        qDebug() << "点击了关闭";
+        qCDebug(lcDialogs) << "点击了关闭";
         return;
     }
     // A lock may have gone on while the question was open.
@@ -233,7 +234,7 @@ void CopyParamView::copyInput(int source, int target)
     if (all || ui->checkBox_AoutCompression->isChecked())
         copyArray(to.Comp, from.Comp);
     if (all || ui->checkBox_DEQ->isChecked()) {
-        qDebug() << "ui->checkBox_DEQ->isChecked()" << target << source;
+        qCDebug(lcDialogs) << "ui->checkBox_DEQ->isChecked()" << target << source;
         copyArray(to.DEQType, from.DEQType);
         copyArray(to.DEQGain, from.DEQGain);
         copyArray(to.DEQQ, from.DEQQ);

@@ -4,6 +4,7 @@
 #include "alldata.h"
 #include "appevent.h"
 #include "dialogguards.h"
+#include "dialoglog.h"
 #include "labeltext.h"
 
 #include <QDebug>
@@ -119,8 +120,9 @@ void ModeSettingView::recall(int mode)
 
 void ModeSettingView::showEvent(QShowEvent *event)
 {
-    qDebug().noquote() << QStringLiteral("[%1] [%2]").arg(QStringLiteral(__FILE__)).arg(__LINE__)
-                       << "经过" << 0 << m_modeNumber << currentMode;
+    qCDebug(lcDialogs).noquote()
+        << QStringLiteral("[%1] [%2]").arg(QStringLiteral(__FILE__)).arg(__LINE__) << "经过" << 0
+        << m_modeNumber << currentMode;
     ui->lineEdit_CurrentMode->setText(QString::number(currentMode));
     QWidget::showEvent(event);
 }

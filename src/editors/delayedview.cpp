@@ -2,6 +2,7 @@
 #include "ui_delayedview.h"
 
 #include "alldata.h"
+#include "editorlog.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 
@@ -343,7 +344,7 @@ void DelayedView::onClicked()
 DLineEdit *DelayedView::getFocusEditObj(int index) const
 {
     if (index < 0 || index >= ChannelCount) {
-        qDebug() << "DelayedView::getFocusEditObj Error" << index;
+        qCDebug(lcEditors) << "DelayedView::getFocusEditObj Error" << index;
         return nullptr;
     }
     return m_rows[index].delay;

@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "dlineedit.h"
+#include "editorlog.h"
 #include "editorsupport.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
@@ -184,8 +185,8 @@ void DEQLevelView::sendCommand(int cmd, int p1, int p2, int p3)
 DLineEdit *DEQLevelView::getFocusEditObj(int index) const
 {
     if (index < 0 || index >= FocusEdits) {
-        qDebug() << QStringLiteral("[%1:%2]").arg(QLatin1String(__FILE__)).arg(__LINE__)
-                 << "DEQLevelView::getFocusEditObj Error" << index;
+        qCDebug(lcEditors) << QStringLiteral("[%1:%2]").arg(QLatin1String(__FILE__)).arg(__LINE__)
+                           << "DEQLevelView::getFocusEditObj Error" << index;
         return nullptr;
     }
     const Band &band = bands[index % AllData::DeqBands];

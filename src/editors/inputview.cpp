@@ -6,6 +6,7 @@
 #include "comp_view.h"
 #include "deqlevelview.h"
 #include "dlineedit.h"
+#include "editorlog.h"
 #include "editorsupport.h"
 #include "eqsliderview.h"
 #include "hxsenddatahandle.h"
@@ -398,8 +399,8 @@ void InputView::onLineEditValue_Comp(int num, int Value)
         compFaders[num]->setValue(r.Comp[num]);
     }
     if (num == 2)
-        qDebug() << "attack" << r.Comp[2] << compFaders[2]->value()
-                 << AllData::attackToMs(r.Comp[2]);
+        qCDebug(lcEditors) << "attack" << r.Comp[2] << compFaders[2]->value()
+                           << AllData::attackToMs(r.Comp[2]);
     compChanged(num);
 }
 
@@ -415,7 +416,7 @@ void InputView::onInputCompeditingFinished(int i)
         r.Comp[i] = quint8(compRawFromTyped(i, typed));
         showCompText(i);
         compEdits[i]->setNumValue(i, r.Comp[i]);
-        qDebug() << "InputView::onInputCompeditingFinished" << r.Comp[i] << i << typed;
+        qCDebug(lcEditors) << "InputView::onInputCompeditingFinished" << r.Comp[i] << i << typed;
         compFaders[i]->setValue(r.Comp[i]);
     }
     compChanged(i);

@@ -2,6 +2,7 @@
 #include "ui_outview.h"
 
 #include "alldata.h"
+#include "editorlog.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 #include "pagestyles.h"
@@ -281,7 +282,7 @@ DLineEdit *OutView::getFocusEditObj(int index) const
     case 32:
         return ui->lineEdit_Out;
     default:
-        qDebug() << "OutView::getFocusEditObj Error" << index;
+        qCDebug(lcEditors) << "OutView::getFocusEditObj Error" << index;
         return nullptr;
     }
 }
@@ -518,7 +519,7 @@ void OutView::onSliderValueChanged(int num)
 
 void OutView::onLineEditValue_EqG(int num, int Value)
 {
-    qDebug() << "OutView::onLineEditValue_EqG" << num << Value;
+    qCDebug(lcEditors) << "OutView::onLineEditValue_EqG" << num << Value;
     if (!m_filling || outIndex() < 0 || num < 0 || num >= PeqBands)
         return;
     storeBandGain(num, Value);
@@ -644,7 +645,7 @@ void OutView::storeFilterType(int side, int index)
 void OutView::on_comboBox_HighType_currentIndexChanged(int index)
 {
     if (m_filling)
-        qDebug() << "OutView high-pass type" << index;
+        qCDebug(lcEditors) << "OutView high-pass type" << index;
     storeFilterType(0, index);
 }
 
@@ -763,12 +764,12 @@ void OutView::onLineEditValue_Comp(int num, int Value)
 
 void OutView::onOutEditingFinished(int num)
 {
-    qDebug() << "OutView::onOutEditingFinished" << num << (m_filling ? "true" : "false");
+    qCDebug(lcEditors) << "OutView::onOutEditingFinished" << num << (m_filling ? "true" : "false");
     if (!m_filling || outIndex() < 0)
         return;
     static constexpr int Kinds[3] = {0, 2, 3};
     const int v = AllData::clampByKind(Kinds[num], AllData::textToInt(m_limiterEdit[num]->text()));
-    qDebug() << "OutView::onOutEditingFinished" << num << v;
+    qCDebug(lcEditors) << "OutView::onOutEditingFinished" << num << v;
     int raw = 0;
     switch (num) {
     case 0:

@@ -1,6 +1,7 @@
 #include "updatethread.h"
 
 #include "bootloaderconstants.h"
+#include "firmwarelog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -238,12 +239,12 @@ void UpdateThread::onReadData()
     const QByteArray fresh = serialPort->readAll();
     if (sendCount == 0)
         return;
-    qDebug() << "UpdateThread::onReadData()" << serialPort->bytesAvailable();
+    qCDebug(lcFirmware) << "UpdateThread::onReadData()" << serialPort->bytesAvailable();
     // An answer may come in several reads: the parts are joined.
     receiveBuffer.append(fresh);
     while (serialPort->bytesAvailable() > 0)
         receiveBuffer.append(serialPort->readAll());
-    qDebug() << sendCount << sequence << receiveBuffer.toHex(' ');
+    qCDebug(lcFirmware) << sendCount << sequence << receiveBuffer.toHex(' ');
     if (sequence == 0)
         examineHandshakeAnswer();
     else
@@ -308,8 +309,8 @@ void UpdateThread::examineAcknowledgement()
 
 void UpdateThread::onSerialError(QSerialPort::SerialPortError er)
 {
-    qDebug() << "UpdateThread::onSerialError"
-             << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(er);
+    qCDebug(lcFirmware) << "UpdateThread::onSerialError"
+                        << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(er);
     if (er == QSerialPort::NoError || sendCount == 0)
         return;
     giveUp(ErrorPort);

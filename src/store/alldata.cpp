@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "storelog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -11,7 +12,8 @@
 #include <iterator>
 
 #define STORE_LOG                                                                                  \
-    qDebug().noquote() << QStringLiteral("[%1][%2]").arg(QStringLiteral(__FILE__)).arg(__LINE__)
+    qCDebug(lcStore).noquote()                                                                     \
+        << QStringLiteral("[%1][%2]").arg(QStringLiteral(__FILE__)).arg(__LINE__)
 
 ChDataBlock AllData::ChData;
 QString AllData::currentDevice;

@@ -6,6 +6,7 @@
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 #include "pagestyles.h"
+#include "workarealog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -297,7 +298,7 @@ void FunctionView::onInterfaceChange(int num)
 {
     if (num < DelayPage)
         return;
-    qDebug() << "onInterfaceChange" << num;
+    qCDebug(lcWorkArea) << "onInterfaceChange" << num;
     // The page table ends at 13: any higher request opens the delay page, so
     // the current page never names a channel that does not exist.
     if (num > LastPage)

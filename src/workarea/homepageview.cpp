@@ -5,6 +5,7 @@
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 #include "pagestyles.h"
+#include "workarealog.h"
 
 #include <QDebug>
 #include <QDoubleValidator>
@@ -256,7 +257,7 @@ void HomePageView::applyFaderGain(bool input, int channel, int value)
 
 void HomePageView::onInputSliderValueChanged(int num)
 {
-    qDebug() << "经过";
+    qCDebug(lcWorkArea) << "经过";
     updateFocusEdit();
     if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
         return;
@@ -290,7 +291,7 @@ void HomePageView::applyTypedGain(bool input, int channel)
 
 void HomePageView::onInputEditFinished(int num)
 {
-    qDebug() << "经过";
+    qCDebug(lcWorkArea) << "经过";
     if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
         return;
     applyTypedGain(true, num);
@@ -318,7 +319,7 @@ void HomePageView::applyStepGain(bool input, int channel, int value)
 
 void HomePageView::onLineEditValue_IN(int num, int value)
 {
-    qDebug() << "经过";
+    qCDebug(lcWorkArea) << "经过";
     if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
         return;
     applyStepGain(true, num, value);
@@ -374,7 +375,7 @@ void HomePageView::onLineEditValue_SignalSource(int num, int value)
 DLineEdit *HomePageView::getFocusEditObj(int index) const
 {
     if (index < 0 || index >= m_gainEdits.size()) {
-        qDebug() << "HomePageView::getFocusEditObj Error" << index;
+        qCDebug(lcWorkArea) << "HomePageView::getFocusEditObj Error" << index;
         return nullptr;
     }
     return m_gainEdits.at(index);
@@ -517,8 +518,9 @@ void HomePageView::onDataChange(QList<int> L, QList<int> R)
         sendCommand(CmdBulk, bulkRoutes, update.allOn ? routeAllOn : 0);
     } else {
         for (const auto &pair : update.changed) {
-            qDebug() << "route input" << pair.first + 1 << "output" << pair.second + 1
-                     << (AllData::ChData.InCh[pair.first].Route[pair.second] ? "on" : "off");
+            qCDebug(lcWorkArea) << "route input" << pair.first + 1 << "output" << pair.second + 1
+                                << (AllData::ChData.InCh[pair.first].Route[pair.second] ? "on"
+                                                                                        : "off");
             sendRoute(pair.first, pair.second);
         }
     }

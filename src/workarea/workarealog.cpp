@@ -1,0 +1,3 @@
+#include "workarealog.h"
+
+Q_LOGGING_CATEGORY(lcWorkArea, "velmora.workarea")
