@@ -2,7 +2,7 @@
 // main window connects through the real device link, and every control
 // must bring the processor's parameter image to the program's own.
 
-#include "workareafixture.h"
+#include "connectedwindowtest.h"
 
 #include "dlineedit.h"
 #include "fakeprocessor.h"
@@ -46,7 +46,7 @@ QByteArray deviceImage()
 
 } // namespace
 
-class TestHomePageDevice : public QObject
+class TestHomePageDevice : public ConnectedWindowTest
 {
     Q_OBJECT
 
@@ -57,54 +57,17 @@ private slots:
     void controlsChangeTheProcessor();
     void routingChangesTheProcessor();
     void importWritesTheProcessor();
-
-private:
-    template <typename T> T *child(const QString &name)
-    {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    bool deviceMatchesStore() { return fake->image() == AllData::buildImage(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<FakeProcessor> fake;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void TestHomePageDevice::initTestCase()
 {
-    startup::registerMetaTypes();
     startup::applyInterfaceFont();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-    isolateUserSettings(dir.path());
-    resetStore();
-    fake = std::make_unique<FakeProcessor>();
-    QVERIFY(fake->isOpen());
-    fake->setImage(deviceImage());
-    window = std::make_unique<MainWindow>();
-    window->setPortLister([this] { return QStringList{fake->portName()}; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    answerer = std::make_unique<ModalAnswerer>();
-
-    window->findChild<QAction *>("connectAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
-    QCOMPARE(AllData::currentDevice, fake->portName());
-    QVERIFY(deviceMatchesStore());
-    // The level-report request follows the image: let it arrive before the
-    // log is cleared.
-    QVERIFY(fake->waitForPayload(hex("F57F")));
-    fake->clearLog();
+    connectWindow(deviceImage());
 }
 
 void TestHomePageDevice::cleanupTestCase()
 {
-    window.reset();
-    answerer.reset();
+    closeWindow();
 }
 
 void TestHomePageDevice::controlsChangeTheProcessor()
@@ -114,10 +77,7 @@ void TestHomePageDevice::controlsChangeTheProcessor()
     QTRY_VERIFY(deviceMatchesStore());
 
     QTest::keyClick(child<QSlider>("verticalSlider_Out3"), Qt::Key_PageUp);
-    auto *typed = child<DLineEdit>("lineEdit_InputC");
-    typed->clear();
-    QTest::keyClicks(typed, "-12.3");
-    QTest::keyClick(typed, Qt::Key_Return);
+    type("lineEdit_InputC", "-12.3");
     QCOMPARE(AllData::ChData.InCh[2].Gain, quint8(111));
     QTest::keyClick(child<DLineEdit>("lineEdit_Out8"), Qt::Key_Down);
     QTRY_VERIFY(deviceMatchesStore());
