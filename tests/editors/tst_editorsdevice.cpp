@@ -12,34 +12,14 @@
 #include "outview.h"
 #include "startup.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace workarea;
-
-namespace
-{
-
-constexpr int linkBytes = 1151; // LinkIN[4], LinkOUT[8]
-constexpr int lockBytes = 1164; // InEqPage, PassWord[6], PassLock, KeyLock
-
-// Arbitrary bytes, stray filter codes and values included; no locks and no
-// link groups (the device is not told of copies to group members).
-QByteArray deviceImage()
-{
-    QByteArray image = FakeProcessor::patternImage(33);
-    image.replace(linkBytes, 12, QByteArray(12, '\0'));
-    image.replace(lockBytes, 9, QByteArray(9, '\0'));
-    return image;
-}
-
-} // namespace
 
 class TestEditorsDevice : public ConnectedWindowTest
 {
@@ -55,7 +35,7 @@ private slots:
 
 void TestEditorsDevice::initTestCase()
 {
-    connectWindow(deviceImage());
+    connectWindow(editableImage(33));
 }
 
 void TestEditorsDevice::cleanupTestCase()

@@ -14,11 +14,9 @@
 #include "mainwindow.h"
 #include "startup.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -28,23 +26,16 @@ using workarea::typeInto;
 namespace
 {
 
-constexpr int linkBytes = 1151; // LinkIN[4], LinkOUT[8]
-constexpr int lockBytes = 1164; // InEqPage, PassWord[6], PassLock, KeyLock
 constexpr int inEqPageByte = 1164;
-constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
 
 // A varied image: no locks, no link groups, a valid source, the graphic-EQ
 // panel chosen, and band Q bytes that match each input's Q type, as the
 // processor keeps them.
 QByteArray deviceImage()
 {
-    QByteArray image = FakeProcessor::patternImage(33);
-    image.replace(linkBytes, 12, QByteArray(12, '\0'));
-    image.replace(lockBytes, 9, QByteArray(9, '\0'));
+    QByteArray image = workarea::editableImage(33);
+    workarea::setValidSource(image);
     image[inEqPageByte] = 1;
-    image[sourceByte] = 0;
-    image[sourceByte + 1] = 0;
-    image[sourceByte + 2] = 20;
     for (int ch = 0; ch < 4; ++ch) {
         const int base = ch * 163;
         const quint8 qType = quint8(image.at(base + 122)) & 1;

@@ -22,6 +22,28 @@
 namespace workarea
 {
 
+constexpr int linkBytes = 1151;  // LinkIN[4], LinkOUT[8]
+constexpr int lockBytes = 1164;  // InEqPage, PassWord[6], PassLock, KeyLock
+constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
+
+// Arbitrary bytes, stray codes and values included, with no locks and no
+// link groups (the device is not told of copies to group members).
+inline QByteArray editableImage(quint32 seed)
+{
+    QByteArray image = FakeProcessor::patternImage(seed);
+    image.replace(linkBytes, 12, QByteArray(12, '\0'));
+    image.replace(lockBytes, 9, QByteArray(9, '\0'));
+    return image;
+}
+
+// The music source selected and a generator level in range.
+inline void setValidSource(QByteArray &image)
+{
+    image[sourceByte] = 0;
+    image[sourceByte + 1] = 0;
+    image[sourceByte + 2] = 20;
+}
+
 // No Q_OBJECT: the base adds no signals or slots; the test classes carry
 // their own.
 class ConnectedWindowTest : public QObject

@@ -12,13 +12,11 @@
 #include "startup.h"
 #include "tqwidget.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -27,20 +25,11 @@ using namespace workarea;
 namespace
 {
 
-constexpr int linkBytes = 1151;  // LinkIN[4], LinkOUT[8]
-constexpr int lockBytes = 1164;  // InEqPage, PassWord[6], PassLock, KeyLock
-constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
-
-// A varied image the home page can edit: no locks, no link groups (the
-// device is not told of copies to group members), a valid source.
+// A varied image the home page can edit, with a valid source.
 QByteArray deviceImage()
 {
-    QByteArray image = FakeProcessor::patternImage(21);
-    image.replace(linkBytes, 12, QByteArray(12, '\0'));
-    image.replace(lockBytes, 9, QByteArray(9, '\0'));
-    image[sourceByte] = 0;
-    image[sourceByte + 1] = 0;
-    image[sourceByte + 2] = 20;
+    QByteArray image = editableImage(21);
+    setValidSource(image);
     return image;
 }
 
