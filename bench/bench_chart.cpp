@@ -3,18 +3,17 @@
 // output chart (9 bands and both crossovers), at the form's size and twice it.
 // Prints the median of each.
 
+#include "benchutil.h"
+
 #include "chartview.h"
 #include "eqmath.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextStream>
-#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
 
 namespace
 {
@@ -23,17 +22,7 @@ constexpr int rounds = 300;
 
 double medianMs(const std::function<void(int)> &step)
 {
-    std::vector<qint64> ns;
-    ns.reserve(rounds);
-    step(-1); // warm-up
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        step(i);
-        ns.push_back(t.nsecsElapsed());
-    }
-    std::nth_element(ns.begin(), ns.begin() + rounds / 2, ns.end());
-    return double(ns[rounds / 2]) / 1.0e6;
+    return bench::medianMs(rounds, step);
 }
 
 EqCurveBlock inputBlock()

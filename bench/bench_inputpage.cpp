@@ -5,18 +5,17 @@
 // Each is timed without and with the widget's repaint, and the chart's own
 // full redraw for comparison. Prints the median.
 
+#include "benchutil.h"
+
 #include "alldata.h"
 #include "chartview.h"
 #include "inputview.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSlider>
 #include <QTextStream>
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace
 {
@@ -25,17 +24,7 @@ constexpr int rounds = 300;
 
 double medianMs(const std::function<void(int)> &step)
 {
-    std::vector<qint64> ns;
-    ns.reserve(rounds);
-    step(-1); // warm-up
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        step(i);
-        ns.push_back(t.nsecsElapsed());
-    }
-    std::nth_element(ns.begin(), ns.begin() + rounds / 2, ns.end());
-    return double(ns[rounds / 2]) / 1.0e6;
+    return bench::medianMs(rounds, step);
 }
 
 void fillInputs()

@@ -3,40 +3,29 @@
 // step from the mouse move to its frame; at the form's size and twice it.
 // Prints the median of each.
 
+#include "benchutil.h"
+
 #include "alldata.h"
 #include "chartview.h"
 #include "outview.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextStream>
-#include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace
 {
 
 constexpr int rounds = 200;
 
+// Paints between rounds, as the event loop would.
 double medianMs(const std::function<void(int)> &step)
 {
-    std::vector<qint64> ns;
-    ns.reserve(rounds);
-    step(-1); // warm-up
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        step(i);
-        ns.push_back(t.nsecsElapsed());
-        QCoreApplication::processEvents(); // paints between rounds, as the event loop would
-    }
-    std::nth_element(ns.begin(), ns.begin() + rounds / 2, ns.end());
-    return double(ns[rounds / 2]) / 1.0e6;
+    return bench::medianMs(rounds, step, [] { QCoreApplication::processEvents(); });
 }
 
 void fillOutputs()

@@ -33,7 +33,9 @@ template <typename T, std::size_t N> void take(T (&to)[N], const T (&from)[N], i
 }
 
 // What each module carries over, written out on its own as the oracle.
-void copyInputModule(const QString &module, const InChannel &from, InChannel &to)
+// Modules both records carry alike; false for the others.
+template <typename Channel>
+bool copyCommonModule(const QString &module, const Channel &from, Channel &to)
 {
     if (module == "checkBox_Mute")
         to.Mute = from.Mute;
@@ -43,7 +45,16 @@ void copyInputModule(const QString &module, const InChannel &from, InChannel &to
         to.Gain = from.Gain;
     else if (module == "checkBox_Delayeds")
         to.Delay = from.Delay;
-    else if (module == "checkBox_ParametricEQ") {
+    else
+        return false;
+    return true;
+}
+
+void copyInputModule(const QString &module, const InChannel &from, InChannel &to)
+{
+    if (copyCommonModule(module, from, to))
+        return;
+    if (module == "checkBox_ParametricEQ") {
         to.GEQQType = from.GEQQType;
         take(to.GEQGain, from.GEQGain, 28);
         take(to.GEQQ, from.GEQQ, 28);
@@ -63,15 +74,9 @@ void copyInputModule(const QString &module, const InChannel &from, InChannel &to
 
 void copyOutputModule(const QString &module, const OutChannel &from, OutChannel &to)
 {
-    if (module == "checkBox_Mute")
-        to.Mute = from.Mute;
-    else if (module == "checkBox_Phase")
-        to.Phase = from.Phase;
-    else if (module == "checkBox_Gain")
-        to.Gain = from.Gain;
-    else if (module == "checkBox_Delayeds")
-        to.Delay = from.Delay;
-    else if (module == "checkBox_ParametricEQ") {
+    if (copyCommonModule(module, from, to))
+        return;
+    if (module == "checkBox_ParametricEQ") {
         take(to.PEQType, from.PEQType);
         take(to.PEQGain, from.PEQGain);
         take(to.PEQQ, from.PEQQ);

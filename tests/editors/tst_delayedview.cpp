@@ -44,13 +44,7 @@ private slots:
     void languageChangeRenewsTitles();
 
 private:
-    template <typename T> T *child(const QString &name)
-    {
-        T *widget = page->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename T> T *child(const QString &name) { return requireChild<T>(page, name); }
     void type(const QString &edit, const QString &text);
 
     DelayedView *page = nullptr;
@@ -84,10 +78,7 @@ void TestDelayedView::cleanup()
 
 void TestDelayedView::type(const QString &edit, const QString &text)
 {
-    auto *line = child<QLineEdit>(edit);
-    line->clear();
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Return);
+    typeInto(child<QLineEdit>(edit), text);
 }
 
 void TestDelayedView::formHoldsItsRows()

@@ -2,7 +2,7 @@
 // window connects through the real device link, and after a session of
 // edits on both pages the processor holds the program's parameter image.
 
-#include "../workarea/workareafixture.h"
+#include "../workarea/connectedwindowtest.h"
 
 #include "chartview.h"
 #include "dlineedit.h"
@@ -12,36 +12,16 @@
 #include "outview.h"
 #include "startup.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace workarea;
 
-namespace
-{
-
-constexpr int linkBytes = 1151; // LinkIN[4], LinkOUT[8]
-constexpr int lockBytes = 1164; // InEqPage, PassWord[6], PassLock, KeyLock
-
-// Arbitrary bytes, stray filter codes and values included; no locks and no
-// link groups (the device is not told of copies to group members).
-QByteArray deviceImage()
-{
-    QByteArray image = FakeProcessor::patternImage(33);
-    image.replace(linkBytes, 12, QByteArray(12, '\0'));
-    image.replace(lockBytes, 9, QByteArray(9, '\0'));
-    return image;
-}
-
-} // namespace
-
-class TestEditorsDevice : public QObject
+class TestEditorsDevice : public ConnectedWindowTest
 {
     Q_OBJECT
 
@@ -51,57 +31,16 @@ private slots:
 
     void outputPageSessionReachesTheProcessor();
     void delayPageSessionReachesTheProcessor();
-
-private:
-    template <typename T> T *child(const QString &name)
-    {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    void type(const QString &name, const QString &text)
-    {
-        auto *edit = child<QLineEdit>(name);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-    bool deviceMatchesStore() { return fake->image() == AllData::buildImage(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<FakeProcessor> fake;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void TestEditorsDevice::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-    isolateUserSettings(dir.path());
-    resetStore();
-    fake = std::make_unique<FakeProcessor>();
-    QVERIFY(fake->isOpen());
-    fake->setImage(deviceImage());
-    window = std::make_unique<MainWindow>();
-    window->setPortLister([this] { return QStringList{fake->portName()}; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    answerer = std::make_unique<ModalAnswerer>();
-
-    window->findChild<QAction *>("connectAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
-    QVERIFY(deviceMatchesStore());
-    QVERIFY(fake->waitForPayload(hex("F57F")));
-    fake->clearLog();
+    connectWindow(editableImage(33));
 }
 
 void TestEditorsDevice::cleanupTestCase()
 {
-    window.reset();
-    answerer.reset();
+    closeWindow();
 }
 
 void TestEditorsDevice::outputPageSessionReachesTheProcessor()

@@ -5,6 +5,8 @@
 
 #include "inputpagefixture.h"
 
+#include "../workarea/connectedwindowtest.h"
+
 #include "chartview.h"
 #include "dlineedit.h"
 #include "fakeprocessor.h"
@@ -12,36 +14,28 @@
 #include "mainwindow.h"
 #include "startup.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 using workarea::hex;
+using workarea::typeInto;
 
 namespace
 {
 
-constexpr int linkBytes = 1151; // LinkIN[4], LinkOUT[8]
-constexpr int lockBytes = 1164; // InEqPage, PassWord[6], PassLock, KeyLock
 constexpr int inEqPageByte = 1164;
-constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
 
 // A varied image: no locks, no link groups, a valid source, the graphic-EQ
 // panel chosen, and band Q bytes that match each input's Q type, as the
 // processor keeps them.
 QByteArray deviceImage()
 {
-    QByteArray image = FakeProcessor::patternImage(33);
-    image.replace(linkBytes, 12, QByteArray(12, '\0'));
-    image.replace(lockBytes, 9, QByteArray(9, '\0'));
+    QByteArray image = workarea::editableImage(33);
+    workarea::setValidSource(image);
     image[inEqPageByte] = 1;
-    image[sourceByte] = 0;
-    image[sourceByte + 1] = 0;
-    image[sourceByte + 2] = 20;
     for (int ch = 0; ch < 4; ++ch) {
         const int base = ch * 163;
         const quint8 qType = quint8(image.at(base + 122)) & 1;
@@ -53,7 +47,7 @@ QByteArray deviceImage()
 
 } // namespace
 
-class TestInputPageDevice : public QObject
+class TestInputPageDevice : public workarea::ConnectedWindowTest
 {
     Q_OBJECT
 
@@ -64,13 +58,6 @@ private slots:
     void sessionOnAllInputControlsReachesTheProcessor();
 
 private:
-    template <typename T> T *child(QObject *in, const QString &name)
-    {
-        T *widget = in->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
     // Everything but the panel choice, which no command carries.
     bool deviceMatchesStoreButPanel()
     {
@@ -80,48 +67,16 @@ private:
         store[inEqPageByte] = 0;
         return device == store;
     }
-    static void type(QLineEdit *edit, const QString &text)
-    {
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<FakeProcessor> fake;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<workarea::ModalAnswerer> answerer;
 };
 
 void TestInputPageDevice::initTestCase()
 {
-    startup::registerMetaTypes();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-    workarea::isolateUserSettings(dir.path());
-    workarea::resetStore();
-    fake = std::make_unique<FakeProcessor>();
-    QVERIFY(fake->isOpen());
-    fake->setImage(deviceImage());
-    window = std::make_unique<MainWindow>();
-    window->setPortLister([this] { return QStringList{fake->portName()}; });
-    window->resize(1400, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    answerer = std::make_unique<workarea::ModalAnswerer>();
-
-    window->findChild<QAction *>("connectAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
-    QCOMPARE(AllData::currentDevice, fake->portName());
-    QVERIFY(fake->image() == AllData::buildImage());
-    QVERIFY(fake->waitForPayload(hex("F57F")));
-    fake->clearLog();
+    connectWindow(deviceImage(), QSize(1400, 900));
 }
 
 void TestInputPageDevice::cleanupTestCase()
 {
-    window.reset();
-    answerer.reset();
+    closeWindow();
 }
 
 void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
@@ -154,13 +109,13 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     // Compressor: fader, typed, stepped, reset, then a typed time.
     child<QSlider>(page, "verticalSlider_InputA")->setValue(40);
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    type(child<DLineEdit>(page, "lineEdit_InputA_3"), "120");
+    typeInto(child<DLineEdit>(page, "lineEdit_InputA_3"), "120");
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     QTest::keyClick(child<DLineEdit>(page, "lineEdit_InputA_2"), Qt::Key_Down);
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     QTest::mouseClick(child<QPushButton>(page, "pushButton_RMS"), Qt::LeftButton);
     QVERIFY(fake->waitForPayload(hex("F40500")));
-    type(child<DLineEdit>(page, "lineEdit_InputA_4"), "900");
+    typeInto(child<DLineEdit>(page, "lineEdit_InputA_4"), "900");
     QTRY_VERIFY(deviceMatchesStoreButPanel());
 
     // Input B on the dynamic-EQ panel.
@@ -170,8 +125,8 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QVERIFY(deq->isVisible());
     child<QSlider>(deq, "verticalSlider_EQ1")->setValue(180);
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    type(child<DLineEdit>(deq, "lineEdit_Q2"), "3.3");
-    type(child<DLineEdit>(deq, "lineEdit_Freq3"), "4321.6");
+    typeInto(child<DLineEdit>(deq, "lineEdit_Q2"), "3.3");
+    typeInto(child<DLineEdit>(deq, "lineEdit_Freq3"), "4321.6");
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     child<QComboBox>(deq, "comboBox_Type2")->setCurrentIndex(2);
     QTest::mouseClick(child<QPushButton>(deq, "pushButton_StraightIn1"), Qt::LeftButton);

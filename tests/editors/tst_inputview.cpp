@@ -22,6 +22,7 @@
 
 using namespace inputpage;
 using workarea::hex;
+using workarea::typeInto;
 
 namespace
 {
@@ -121,13 +122,9 @@ private slots:
 private:
     template <typename T> T *child(const QString &name) const
     {
-        T *widget = page->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
+        return workarea::requireChild<T>(page.get(), name);
     }
     void show(int ch, bool geq);
-    static void type(QLineEdit *edit, const QString &text);
     void act(const QString &action, const QString &name, const QString &value);
 
     std::unique_ptr<InputView> page;
@@ -161,13 +158,6 @@ void TestInputView::show(int ch, bool geq)
     sent->take();
 }
 
-void TestInputView::type(QLineEdit *edit, const QString &text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 // One user action on a control found by name: "fader" and "combo" set the
 // value, "up" and "down" step an edit, "typed" types and confirms,
 // "click" presses a button.
@@ -182,7 +172,7 @@ void TestInputView::act(const QString &action, const QString &name, const QStrin
     else if (action == "down")
         QTest::keyClick(child<DLineEdit>(name), Qt::Key_Down);
     else if (action == "typed")
-        type(child<DLineEdit>(name), value);
+        typeInto(child<DLineEdit>(name), value);
     else if (action == "click")
         QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
     else
@@ -824,9 +814,9 @@ void TestInputView::linkedInputsReceiveEveryEdit()
     QTest::mouseClick(child<QPushButton>("pushButton_StraightIn"), Qt::LeftButton);
     child<QSlider>("verticalSlider_InputA_2")->setValue(77);
     QTest::mouseClick(child<QToolButton>("toolButton_DEQ"), Qt::LeftButton);
-    type(child<DLineEdit>("lineEdit_Gain2"), "-3");
-    type(child<DLineEdit>("lineEdit_Q1"), "2.5");
-    type(child<DLineEdit>("lineEdit_Freq3"), "5000");
+    typeInto(child<DLineEdit>("lineEdit_Gain2"), "-3");
+    typeInto(child<DLineEdit>("lineEdit_Q1"), "2.5");
+    typeInto(child<DLineEdit>("lineEdit_Freq3"), "5000");
     child<QComboBox>("comboBox_Type1")->setCurrentIndex(1);
     QTest::mouseClick(child<QPushButton>("pushButton_StraightIn2"), Qt::LeftButton);
     child<QSlider>("horizontalSlider_ColseLevel3")->setValue(40);

@@ -111,13 +111,7 @@ private slots:
     void languageChangeRenewsRunTimeTexts();
 
 private:
-    template <typename T> T *child(const QString &name)
-    {
-        T *widget = page->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename T> T *child(const QString &name) { return requireChild<T>(page, name); }
     void act(const QString &widgetName, const QString &action);
 
     OutView *page = nullptr;
@@ -153,10 +147,7 @@ void TestOutView::act(const QString &widgetName, const QString &action)
     const QString verb = action.section(':', 0, 0);
     const QString arg = action.section(':', 1);
     if (verb == "type") {
-        auto *edit = child<QLineEdit>(widgetName);
-        edit->clear();
-        QTest::keyClicks(edit, arg);
-        QTest::keyClick(edit, Qt::Key_Return);
+        typeInto(child<QLineEdit>(widgetName), arg);
     } else if (verb == "key") {
         QTest::keyClick(child<QLineEdit>(widgetName), arg == "up" ? Qt::Key_Up : Qt::Key_Down);
     } else if (verb == "slider") {

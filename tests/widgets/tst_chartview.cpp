@@ -30,6 +30,17 @@ private:
         return b;
     }
 
+    // Six spread bands, of which the markers of bands 2 and 5 overlap.
+    static EqCurveBlock overlappingBlock()
+    {
+        EqCurveBlock block = flatBlock(6);
+        for (int i = 0; i < 6; ++i)
+            block.freq[i] = 100.0f * (i + 1) * 3;
+        block.freq[2] = 1000.0f;
+        block.freq[5] = 1040.0f;
+        return block;
+    }
+
     // A shown chart at the form's size with the block loaded, as a page does it.
     static std::unique_ptr<Chartview> makeChart(const EqCurveBlock &block, QSize size = {670, 210})
     {
@@ -411,12 +422,7 @@ private slots:
 
     void overlappingMarkersStep()
     {
-        EqCurveBlock block = flatBlock(6);
-        for (int i = 0; i < 6; ++i)
-            block.freq[i] = 100.0f * (i + 1) * 3;
-        block.freq[2] = 1000.0f;
-        block.freq[5] = 1040.0f;
-        auto chart = makeChart(block);
+        auto chart = makeChart(overlappingBlock());
         QVERIFY(chart);
         const QPoint spot = (centreOf(chart->markerRect(2)) + centreOf(chart->markerRect(5))) / 2;
         QVERIFY(chart->markerRect(2).contains(spot) && chart->markerRect(5).contains(spot));
@@ -987,12 +993,7 @@ private slots:
     // Stepping through overlapping markers offers only what is still there.
     void steppingSkipsMarkersThatMoved()
     {
-        EqCurveBlock block = flatBlock(6);
-        for (int i = 0; i < 6; ++i)
-            block.freq[i] = 100.0f * (i + 1) * 3;
-        block.freq[2] = 1000.0f;
-        block.freq[5] = 1040.0f;
-        auto chart = makeChart(block);
+        auto chart = makeChart(overlappingBlock());
         QVERIFY(chart);
         const QPoint spot = (centreOf(chart->markerRect(2)) + centreOf(chart->markerRect(5))) / 2;
         press(chart.get(), spot);

@@ -2,7 +2,7 @@
 // main window connects through the real device link, and every control
 // must bring the processor's parameter image to the program's own.
 
-#include "workareafixture.h"
+#include "connectedwindowtest.h"
 
 #include "dlineedit.h"
 #include "fakeprocessor.h"
@@ -12,13 +12,11 @@
 #include "startup.h"
 #include "tqwidget.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -27,26 +25,17 @@ using namespace workarea;
 namespace
 {
 
-constexpr int linkBytes = 1151;  // LinkIN[4], LinkOUT[8]
-constexpr int lockBytes = 1164;  // InEqPage, PassWord[6], PassLock, KeyLock
-constexpr int sourceByte = 1148; // MusicSource, GenType, GenLevel
-
-// A varied image the home page can edit: no locks, no link groups (the
-// device is not told of copies to group members), a valid source.
+// A varied image the home page can edit, with a valid source.
 QByteArray deviceImage()
 {
-    QByteArray image = FakeProcessor::patternImage(21);
-    image.replace(linkBytes, 12, QByteArray(12, '\0'));
-    image.replace(lockBytes, 9, QByteArray(9, '\0'));
-    image[sourceByte] = 0;
-    image[sourceByte + 1] = 0;
-    image[sourceByte + 2] = 20;
+    QByteArray image = editableImage(21);
+    setValidSource(image);
     return image;
 }
 
 } // namespace
 
-class TestHomePageDevice : public QObject
+class TestHomePageDevice : public ConnectedWindowTest
 {
     Q_OBJECT
 
@@ -57,54 +46,17 @@ private slots:
     void controlsChangeTheProcessor();
     void routingChangesTheProcessor();
     void importWritesTheProcessor();
-
-private:
-    template <typename T> T *child(const QString &name)
-    {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    bool deviceMatchesStore() { return fake->image() == AllData::buildImage(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<FakeProcessor> fake;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void TestHomePageDevice::initTestCase()
 {
-    startup::registerMetaTypes();
     startup::applyInterfaceFont();
-    QVERIFY(dir.isValid());
-    QDir::setCurrent(dir.path());
-    isolateUserSettings(dir.path());
-    resetStore();
-    fake = std::make_unique<FakeProcessor>();
-    QVERIFY(fake->isOpen());
-    fake->setImage(deviceImage());
-    window = std::make_unique<MainWindow>();
-    window->setPortLister([this] { return QStringList{fake->portName()}; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    answerer = std::make_unique<ModalAnswerer>();
-
-    window->findChild<QAction *>("connectAction")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")), 15000);
-    QCOMPARE(AllData::currentDevice, fake->portName());
-    QVERIFY(deviceMatchesStore());
-    // The level-report request follows the image: let it arrive before the
-    // log is cleared.
-    QVERIFY(fake->waitForPayload(hex("F57F")));
-    fake->clearLog();
+    connectWindow(deviceImage());
 }
 
 void TestHomePageDevice::cleanupTestCase()
 {
-    window.reset();
-    answerer.reset();
+    closeWindow();
 }
 
 void TestHomePageDevice::controlsChangeTheProcessor()
@@ -114,10 +66,7 @@ void TestHomePageDevice::controlsChangeTheProcessor()
     QTRY_VERIFY(deviceMatchesStore());
 
     QTest::keyClick(child<QSlider>("verticalSlider_Out3"), Qt::Key_PageUp);
-    auto *typed = child<DLineEdit>("lineEdit_InputC");
-    typed->clear();
-    QTest::keyClicks(typed, "-12.3");
-    QTest::keyClick(typed, Qt::Key_Return);
+    type("lineEdit_InputC", "-12.3");
     QCOMPARE(AllData::ChData.InCh[2].Gain, quint8(111));
     QTest::keyClick(child<DLineEdit>("lineEdit_Out8"), Qt::Key_Down);
     QTRY_VERIFY(deviceMatchesStore());

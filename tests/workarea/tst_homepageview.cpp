@@ -82,13 +82,7 @@ private slots:
     void connectionLabelAndLanguage();
 
 private:
-    template <typename T> T *child(const QString &name)
-    {
-        T *widget = page->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <typename T> T *child(const QString &name) { return requireChild<T>(page, name); }
     QPoint inputPort(int input);
     QPoint outputPort(int output);
     void drag(QPoint from, QPoint to);
@@ -307,9 +301,7 @@ void TestHomePageView::typedGainLandsOnNearestStep()
     QFETCH(int, gain);
     QFETCH(QString, shown);
     auto *edit = child<DLineEdit>("lineEdit_InputB");
-    edit->clear();
-    QTest::keyClicks(edit, typed);
-    QTest::keyClick(edit, Qt::Key_Return);
+    typeInto(edit, typed);
     QCOMPARE(int(AllData::ChData.InCh[1].Gain), gain);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->value(), gain);

@@ -36,6 +36,25 @@ inline QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
+// A child by object name; a missing one ends the run at once, since every
+// later step would only fail on a null pointer.
+template <typename T> T *requireChild(const QObject *in, const QString &name)
+{
+    T *widget = in->findChild<T *>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
+// Types into an edit as a user does: the old text cleared, the new one
+// confirmed with Return.
+inline void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 inline void resetStore()
 {
     AllData::ChData = ChDataBlock();
