@@ -61,6 +61,9 @@ MainWindow::MainWindow()
     : QMainWindow(nullptr), mdiArea(new QMdiArea), portLister(systemSerialPorts)
 {
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Closing a dialog brings back the one used before it, not the work area
+    // (the first window made), which would cover every other open dialog.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);

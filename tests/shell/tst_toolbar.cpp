@@ -45,6 +45,7 @@ private slots:
 
     void opensSubWindow_data();
     void opensSubWindow();
+    void closingADialogUncoversTheOneBefore();
     void reopeningMovesBack();
     void otherNumbersDoNothing_data();
     void otherNumbersDoNothing();
@@ -116,6 +117,22 @@ void TestToolBar::opensSubWindow()
     QVERIFY(sub->widget()->isVisible());
     QVERIFY(sent.isEmpty());
     QVERIFY(reader->boxes.isEmpty());
+}
+
+void TestToolBar::closingADialogUncoversTheOneBefore()
+{
+    press(2);
+    press(3);
+    QMdiSubWindow *copy = subWindowOf("CopyParamView");
+    QVERIFY(copy);
+    press(0);
+    QMdiSubWindow *store = subWindowOf("ModeSettingView");
+    QVERIFY(store);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).constLast(), store);
+
+    store->close();
+    QCOMPARE(area->activeSubWindow(), copy);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).constLast(), copy);
 }
 
 void TestToolBar::reopeningMovesBack()
