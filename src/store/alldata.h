@@ -315,12 +315,14 @@ public:
     static void clearAllRoutes();
 
     // Data files: exactly one parameter image.
-    // The file's content when it is exactly one image; empty otherwise.
-    static QByteArray readDataFile(const QString &fileName);
+    // The file's content when it is exactly one image; empty otherwise, with
+    // the system's reason in error when the file could not be opened or read
+    // (error untouched when the file merely has the wrong size).
+    static QByteArray readDataFile(const QString &fileName, QString *error = nullptr);
     // Reads fileName into importImage and loads a copy into the store; on a
     // file that is not one image, importImage is emptied, the store untouched
-    // and false returned.
-    static bool importDataFile(const QString &fileName);
+    // and false returned (error as for readDataFile).
+    static bool importDataFile(const QString &fileName, QString *error = nullptr);
     // buildImage into fileName, which is replaced only once the whole image
     // is on disk; false with the reason in error otherwise.
     static bool writeDataFile(const QString &fileName, QString *error = nullptr);

@@ -3,19 +3,28 @@
 #include <QFile>
 #include <QSaveFile>
 
-QByteArray AllData::readDataFile(const QString &fileName)
+QByteArray AllData::readDataFile(const QString &fileName, QString *error)
 {
     // The size is checked first, so a large wrong file is never read in.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != ImageSize)
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
+    if (file.size() != ImageSize)
         return {};
     const QByteArray data = file.read(ImageSize);
-    return data.size() == ImageSize && file.atEnd() ? data : QByteArray();
+    if (data.size() == ImageSize && file.atEnd())
+        return data;
+    if (error && file.error() != QFileDevice::NoError)
+        *error = file.errorString();
+    return {};
 }
 
-bool AllData::importDataFile(const QString &fileName)
+bool AllData::importDataFile(const QString &fileName, QString *error)
 {
-    importImage = readDataFile(fileName);
+    importImage = readDataFile(fileName, error);
     if (importImage.size() != ImageSize) {
         importImage.clear();
         return false;

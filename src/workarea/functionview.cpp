@@ -432,9 +432,14 @@ void FunctionView::on_toolButton_Import_clicked()
                                                           QStringLiteral("data"), dataFileFilter());
     if (fileName.isEmpty())
         return;
-    if (!AllData::importDataFile(fileName)) {
-        QMessageBox::information(this, AllData::productName, labelText("数据错误，请核对数据!"),
-                                 QMessageBox::Ok);
+    QString reason;
+    if (!AllData::importDataFile(fileName, &reason)) {
+        // A file that could not be read carries the system's reason; one of
+        // the wrong size gets the bare message.
+        QString message = labelText("数据错误，请核对数据!");
+        if (!reason.isEmpty())
+            message += QLatin1Char('\n') + reason;
+        QMessageBox::information(this, AllData::productName, message, QMessageBox::Ok);
         return;
     }
     emit sigDataInit();

@@ -3,6 +3,7 @@
 
 #include "storefixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +41,8 @@ private slots:
     void wrongSizesAreRefused_data();
     void wrongSizesAreRefused();
     void missingFileIsRefused();
+    void unopenableFileGivesReason_data();
+    void unopenableFileGivesReason();
     void failedWriteKeepsTheOldFile();
 
 private:
@@ -78,8 +81,11 @@ void TestDataFile::wrongSizesAreRefused()
     writeBytes(path("wrong.vq"), QByteArray(size, '\x11'));
     AllData::ChData.InCh[0].Gain = 42;
     AllData::importImage = "old";
-    QVERIFY(AllData::readDataFile(path("wrong.vq")).isEmpty());
-    QVERIFY(!AllData::importDataFile(path("wrong.vq")));
+    QString error;
+    QVERIFY(AllData::readDataFile(path("wrong.vq"), &error).isEmpty());
+    QVERIFY(!AllData::importDataFile(path("wrong.vq"), &error));
+    // The file is there and readable: the data is at fault, not the system.
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(AllData::importImage.isEmpty());
     QCOMPARE(AllData::ChData.InCh[0].Gain, quint8(42));
 }
@@ -88,6 +94,39 @@ void TestDataFile::missingFileIsRefused()
 {
     QVERIFY(AllData::readDataFile(path("none.vq")).isEmpty());
     QVERIFY(!AllData::importDataFile(path("none.vq")));
+}
+
+void TestDataFile::unopenableFileGivesReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << "none.vq";
+    QTest::newRow("folder") << "folder.vq";
+    QTest::newRow("no permission") << "closed.vq";
+}
+
+void TestDataFile::unopenableFileGivesReason()
+{
+    QFETCH(QString, name);
+    const QString file = dir.filePath(name);
+    QVERIFY(QDir(dir.path()).mkpath("folder.vq"));
+    writeBytes(path("closed.vq"), QByteArray(AllData::ImageSize, '\x11'));
+    QVERIFY(QFile::setPermissions(path("closed.vq"), QFileDevice::WriteOwner));
+    QFile probe(file);
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("this user reads files without read permission (root)");
+    const QString reason = probe.errorString();
+    QVERIFY(!reason.isEmpty());
+    AllData::ChData.InCh[0].Gain = 42;
+    AllData::importImage = "old";
+
+    QString error;
+    QVERIFY(AllData::readDataFile(file, &error).isEmpty());
+    QCOMPARE(error, reason);
+    error.clear();
+    QVERIFY(!AllData::importDataFile(file, &error));
+    QCOMPARE(error, reason);
+    QVERIFY(AllData::importImage.isEmpty());
+    QCOMPARE(AllData::ChData.InCh[0].Gain, quint8(42));
 }
 
 void TestDataFile::failedWriteKeepsTheOldFile()

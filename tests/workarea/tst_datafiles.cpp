@@ -92,6 +92,8 @@ private slots:
     void importRedrawsRouteLines();
     void importRefusesWrongSizes_data();
     void importRefusesWrongSizes();
+    void importNamesWhyFileCannotBeRead_data();
+    void importNamesWhyFileCannotBeRead();
     void cancelledDialogsDoNothing();
     void saveFailureKeepsOldFile();
     void passLockOtherThanOneDoesNotRefuse();
@@ -232,6 +234,41 @@ void TestDataFiles::importRefusesWrongSizes()
     answerer.chooseFile(path("wrong.vq"));
     click("toolButton_Import");
     QCOMPARE(answerer.boxTexts, QStringList{importRefused});
+    QCOMPARE(AllData::buildImage(), before);
+    QVERIFY(AllData::importImage.isEmpty());
+    QVERIFY(frames->payloads.isEmpty());
+    QCOMPARE(refreshed.count(), 0);
+}
+
+void TestDataFiles::importNamesWhyFileCannotBeRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << "none.vq";
+    QTest::newRow("folder") << "folder.vq";
+    QTest::newRow("no permission") << "closed.vq";
+}
+
+// Not the data's fault: the message carries the system's reason.
+void TestDataFiles::importNamesWhyFileCannotBeRead()
+{
+    QFETCH(QString, name);
+    const QString file = dir.filePath(name);
+    QVERIFY(QDir(dir.path()).mkpath("folder.vq"));
+    writeFile(path("closed.vq"), QByteArray(AllData::ImageSize, '\x11'));
+    QVERIFY(QFile::setPermissions(path("closed.vq"), QFileDevice::WriteOwner));
+    QFile probe(file);
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("this user reads files without read permission (root)");
+    fillStore(7);
+    const QByteArray before = AllData::buildImage();
+    AllData::importImage = hex("0102");
+    QSignalSpy refreshed(view, &FunctionView::sigDataInit);
+    ModalAnswerer answerer;
+    answerer.chooseFile(file);
+    click("toolButton_Import");
+    QCOMPARE(answerer.fileDialogs, 1);
+    QCOMPARE(answerer.boxTexts, QStringList{importRefused + '\n' + probe.errorString()});
+    QCOMPARE(answerer.boxParents, QList<QWidget *>{view});
     QCOMPARE(AllData::buildImage(), before);
     QVERIFY(AllData::importImage.isEmpty());
     QVERIFY(frames->payloads.isEmpty());
