@@ -24,6 +24,12 @@ QList<int> pressedPositions(const QList<bool> &pressed)
     return positions;
 }
 
+// Lightness between a widget's text and the face it is drawn on.
+int textContrast(const QWidget *widget, const QColor &face)
+{
+    return qAbs(widget->palette().color(widget->foregroundRole()).lightness() - face.lightness());
+}
+
 void setLinkBytes(const QByteArray &bytes)
 {
     for (int i = 0; i < AllData::InputCount; ++i)
@@ -369,7 +375,19 @@ void TestLinkSettingView::refusedWhileLocked()
 {
     LinkSettingView view;
     view.show();
-    reader = std::make_unique<MessageBoxReader>();
+    // The dialog's white text must not reach the box's light face.
+    QList<int> contrasts;
+    reader = std::make_unique<MessageBoxReader>([&contrasts] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (!box || !box->isVisible())
+                continue;
+            auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            contrasts << textContrast(label, box->palette().color(QPalette::Window))
+                      << textContrast(ok, ok->palette().color(ok->backgroundRole()));
+        }
+    });
     QSignalSpy linked(AppEvent::instance(), &AppEvent::sigInputLinkCH);
     QSignalSpy unlinked(AppEvent::instance(), &AppEvent::sigInputNoLink);
     AllData::ChData.LinkIN[1] = 1;
@@ -384,6 +402,9 @@ void TestLinkSettingView::refusedWhileLocked()
 
     QCOMPARE(reader->texts(), QStringList({"请先解锁！", "请先解锁！", "请先解锁！"}));
     QCOMPARE(reader->boxes.first().title, QStringLiteral("Lock"));
+    QCOMPARE(contrasts.size(), 6);
+    for (int contrast : contrasts)
+        QVERIFY2(contrast >= 128, qPrintable(QString::number(contrast)));
     QCOMPARE(linked.count() + unlinked.count(), 0);
     QCOMPARE(pressedPositions(AllData::inputLinkPressed), (QList<int>{0, 1, 7, 9}));
     QCOMPARE(pressedPositions(AllData::outputLinkPressed), outputDiagonals);
