@@ -107,6 +107,7 @@ void CopyParamView::fillChannelCombos()
     ui->comboBox_Source->clear();
     ui->comboBox_Target->clear();
     const int variant = AllData::deviceVariant();
+    listedVariant = variant;
     const bool outputs = copyingOutputs();
     const int count = outputs ? (variant ? AllData::variantOutputs(variant) : fewestOutputs)
                               : (variant ? AllData::variantInputs(variant) : fewestInputs);
@@ -118,6 +119,12 @@ void CopyParamView::fillChannelCombos()
         ui->comboBox_Source->addItem(name);
         ui->comboBox_Target->addItem(name);
     }
+}
+
+void CopyParamView::applyDeviceType()
+{
+    if (AllData::deviceVariant() != listedVariant)
+        fillChannelCombos();
 }
 
 void CopyParamView::showKindBoxes(int kind)
@@ -185,7 +192,7 @@ void CopyParamView::on_pushButton_Copy_clicked()
         return;
     const int source = AllData::copySource;
     const int target = AllData::copyTarget;
-    if (source == target || !anyShownModuleChecked())
+    if (source == target || !anyShownModuleChecked() || refuseMissingChannel(source, target))
         return;
     const QString question = channelName(source) + labelText("复制到") + channelName(target);
     const QMessageBox::StandardButton answer = QMessageBox::information(
@@ -201,16 +208,26 @@ void CopyParamView::on_pushButton_Copy_clicked()
     copyChannel(source - base, target - base);
 }
 
+// A channel the device lacks would be copied in memory only and its block
+// sent to a channel that does not exist.
+bool CopyParamView::refuseMissingChannel(int sourceWire, int targetWire)
+{
+    if (AllData::hasChannel(sourceWire) && AllData::hasChannel(targetWire))
+        return false;
+    DialogGuards::inform(this, AllData::productName, labelText("该设备没有所选通道，未复制!"));
+    return true;
+}
+
 void CopyParamView::copyChannel(int source, int target)
 {
+    // Asked again: another device may have answered while the question was open.
+    const int base = copyingOutputs() ? AllData::OutputWireBase : 0;
+    if (refuseMissingChannel(source + base, target + base))
+        return;
     if (copyingOutputs()) {
-        if (!AllData::hasOutput(source) || !AllData::hasOutput(target))
-            return;
         copyOutput(source, target);
         emit sigCopyCHValue(0, target);
     } else {
-        if (!AllData::hasInput(source) || !AllData::hasInput(target))
-            return;
         copyInput(source, target);
         emit sigCopyCHValue(1, target);
     }

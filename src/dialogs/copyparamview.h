@@ -24,6 +24,9 @@ public:
 
     // Source and target lists for the chosen kind and the device variant.
     void fillChannelCombos();
+    // After a handshake: the lists follow a changed variant, also while the
+    // dialog is open; an unchanged one keeps the user's choice.
+    void applyDeviceType();
 
 signals:
     void sigChannelUpdate();
@@ -46,6 +49,7 @@ private:
     void retranslate();
     void showKindBoxes(int kind);
     void copyChannel(int source, int target);
+    bool refuseMissingChannel(int sourceWire, int targetWire);
     void copyInput(int source, int target);
     void copyOutput(int source, int target);
     QList<QCheckBox *> moduleBoxes() const;
@@ -58,6 +62,8 @@ private:
     QStringList inputNames;
     QStringList outputNames;
     bool widgetsReady = false;
+    // The variant the lists were filled for.
+    int listedVariant = 0;
 };
 
 #endif // COPYPARAMVIEW_H

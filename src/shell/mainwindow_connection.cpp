@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "alldata.h"
+#include "copyparamview.h"
 #include "functionview.h"
 #include "labeltext.h"
 #include "linksettingview.h"
@@ -181,6 +182,7 @@ void MainWindow::handleHandshakeAnswer(const QByteArray &buf, const QString &por
     detectTimer->start(awaitReplyMs);
     AllData::currentDevice = port;
     functionView->applyDeviceType();
+    copyView->applyDeviceType();
     candidatePorts.clear();
     showUpdateBox = true;
     sendCommand(CmdOnline, onlineSwitch, 1);

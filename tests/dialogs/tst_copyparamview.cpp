@@ -121,12 +121,15 @@ private slots:
 
     void listsFollowVariant_data();
     void listsFollowVariant();
+    void listsFollowConnectedDevice();
     void copiesModules_data();
     void copiesModules();
     void declinedCopiesNothing();
     void nothingToCopy_data();
     void nothingToCopy();
     void refusedUnderLock();
+    void missingChannelRefused_data();
+    void missingChannelRefused();
     void allCheckReachesHiddenBox();
     void languageChangeBackToInputs();
 
@@ -211,6 +214,37 @@ void TestCopyParamView::listsFollowVariant()
     QVERIFY(!view->findChild<QCheckBox *>("checkBox_DEQ")->isVisible());
     QCOMPARE(view->findChild<QCheckBox *>("checkBox_AoutCompression")->text(),
              QStringLiteral("限幅器"));
+}
+
+// The dialog stays open while devices of other variants answer.
+void TestCopyParamView::listsFollowConnectedDevice()
+{
+    const QStringList twoInputs{"输入A", "输入B"};
+    const QStringList fourInputs = twoInputs + QStringList{"输入C", "输入D"};
+    CopyParamView *view = openCopy();
+    auto *source = view->findChild<QComboBox *>("comboBox_Source");
+    auto *target = view->findChild<QComboBox *>("comboBox_Target");
+    QCOMPARE(itemsOf(source), twoInputs);
+
+    FakeProcessor full;
+    connectTo(full);
+    QVERIFY(view->isVisible());
+    QCOMPARE(itemsOf(source), fourInputs);
+    QCOMPARE(itemsOf(target), fourInputs);
+    target->setCurrentIndex(3);
+    QCOMPARE(AllData::copyTarget, 3);
+
+    childNamed<QAction>(*window, "disconnectAction")->trigger();
+    QTRY_VERIFY(AllData::currentDevice.isEmpty());
+    QTRY_COMPARE(reader->texts(), QStringList{"连接断开"});
+    reader->boxes.clear();
+    FakeProcessor small;
+    small.setVariant(0x03, 0x00);
+    connectTo(small);
+    QCOMPARE(itemsOf(source), twoInputs);
+    QCOMPARE(itemsOf(target), twoInputs);
+    QCOMPARE(AllData::copySource, 0);
+    QCOMPARE(AllData::copyTarget, 0);
 }
 
 void TestCopyParamView::copiesModules_data()
@@ -362,6 +396,69 @@ void TestCopyParamView::refusedUnderLock()
     QCOMPARE(values.count(), 0);
     QVERIFY(sent.isEmpty());
     AllData::ChData.KeyLock = 0;
+    QCOMPARE(AllData::buildImage(), before);
+}
+
+void TestCopyParamView::missingChannelRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QByteArray>("variant");
+    QTest::addColumn<bool>("whileAsking");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts");
+    const QString refusal = QStringLiteral("该设备没有所选通道，未复制!");
+    QTest::newRow("target input D, two inputs")
+        << 0 << 0 << 3 << hex("0300") << false << 0 << QStringList{refusal};
+    QTest::newRow("source input C, two inputs")
+        << 0 << 2 << 1 << hex("0400") << false << 0 << QStringList{refusal};
+    QTest::newRow("source output 8, six outputs")
+        << 1 << 7 << 0 << hex("0002") << false << 0 << QStringList{refusal};
+    QTest::newRow("variant changes while asking")
+        << 1 << 1 << 6 << hex("0400") << true << 0
+        << QStringList{QStringLiteral("输出2复制到输出7"), refusal};
+    QTest::newRow("english") << 0 << 1 << 2 << hex("0300") << false << 1
+                             << QStringList{
+                                    QStringLiteral("The device does not have the chosen channel; "
+                                                   "nothing was copied!")};
+}
+
+// Lists chosen before the device changed: nothing copied, nothing sent.
+void TestCopyParamView::missingChannelRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(QByteArray, variant);
+    QFETCH(bool, whileAsking);
+    QFETCH(int, language);
+    QFETCH(QStringList, texts);
+    FakeProcessor fake;
+    fake.setImage(deviceImageWith(25, QByteArray(12, 0)));
+    connectTo(fake);
+    const QByteArray before = AllData::buildImage();
+    CopyParamView *view = openCopy();
+    if (language != 0)
+        useLanguage(language);
+    choose(view, kind, source, target);
+    tick(view, "checkBox_AllCheck");
+    if (whileAsking)
+        reader = std::make_unique<MessageBoxReader>([&] {
+            if (reader->boxes.size() == 1)
+                AllData::DeviceType = variant;
+        });
+    else
+        AllData::DeviceType = variant;
+    QSignalSpy values(view, &CopyParamView::sigCopyCHValue);
+    QSignalSpy updates(view, &CopyParamView::sigChannelUpdate);
+
+    pressCopy(view);
+    QCOMPARE(reader->texts(), texts);
+    QCOMPARE(reader->boxes.last().title, AllData::productName);
+    QCOMPARE(reader->boxes.last().parent, view);
+    QCOMPARE(values.count() + updates.count(), 0);
+    QVERIFY(sent.isEmpty());
     QCOMPARE(AllData::buildImage(), before);
 }
 

@@ -300,5 +300,9 @@
         <source>复制到</source>
         <translation> copy to </translation>
     </message>
+    <message>
+        <source>该设备没有所选通道，未复制!</source>
+        <translation>The device does not have the chosen channel; nothing was copied!</translation>
+    </message>
 </context>
 </TS>

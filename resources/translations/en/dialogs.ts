@@ -300,5 +300,9 @@
         <source>复制到</source>
         <translation>复制到</translation>
     </message>
+    <message>
+        <source>该设备没有所选通道，未复制!</source>
+        <translation>该设备没有所选通道，未复制!</translation>
+    </message>
 </context>
 </TS>
