@@ -18,6 +18,7 @@ FORMS = [
     ("scripts/gen_inputview_ui.py", "src/editors/inputview.ui"),
     ("scripts/gen_inputview_ui.py", "src/editors/eqsliderview.ui"),
     ("scripts/gen_inputview_ui.py", "src/editors/deqlevelview.ui"),
+    ("scripts/gen_linksettingview_ui.py", "src/dialogs/linksettingview.ui"),
 ]
 
 

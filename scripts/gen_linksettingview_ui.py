@@ -8,8 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from uixml import (document, finish, fixed_size, item, layout, prop, spacer, style,  # noqa: E402
-                   text, widget)
+from uixml import (document, finish, fixed_size, item, layout, output_path, prop, spacer,  # noqa: E402
+                   style, text, widget)
 
 OUT = os.environ.get("UI_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "dialogs",
                    "linksettingview.ui")
@@ -50,7 +50,10 @@ def main():
     grid = layout(top, "QGridLayout", "gridLayout", spacing=0, margins=(3, 3, 3, 3))
     panel = widget(item(grid, row=0, column=0), "QWidget", "widget_LinkSetting")
     style(panel, PANEL_STYLE)
-    centre = layout(panel, "QHBoxLayout", "horizontalLayout_15", stretch="1,9,1")
+    # Clear of the panel's 2 px border, also when hidden rows leave the
+    # output reset button at the bottom.
+    centre = layout(panel, "QHBoxLayout", "horizontalLayout_15", stretch="1,9,1",
+                    margins=(9, 9, 9, 9))
     spacer(centre, "horizontalSpacer_left", True, (34, 20))
     column = layout(item(centre), "QVBoxLayout", "verticalLayout_3")
     spacer(centre, "horizontalSpacer_right", True, (34, 20))
@@ -73,7 +76,7 @@ def main():
                  "输出 %s=" % row_number, buttons)
     reset_row(column, "horizontalLayout_14", "pushButton_OutMarshal", "重置输出编组")
 
-    finish(root, OUT)
+    finish(root, output_path(OUT))
 
 
 if __name__ == "__main__":
