@@ -12,7 +12,8 @@
 //
 // "from exec" runs from just before the sample's process is started to its
 // first frame; "from main" from the sample's main routine, before its
-// QApplication, to its first frame.
+// QApplication, to its first frame; "processor" is the processor time the
+// sample had used by its first frame, which a busy machine does not stretch.
 
 #include "startupprobe.h"
 
@@ -52,6 +53,7 @@ int programSample(int argc, char *argv[], qint64 mainEntry)
 struct Sample {
     double fromExecMs = 0;
     double fromMainMs = 0;
+    double processorMs = 0;
     double residentKb = 0;
 };
 
@@ -64,7 +66,8 @@ struct Kind {
 
 // One sample in a fresh process, started in an empty working folder so that
 // the program finds no settings file and starts as a new installation does.
-bool runSample(const Kind &kind, const QString &folder, Sample &sample, QString &error)
+bool runSample(const Kind &kind, const QString &folder, Sample &sample, QString &platform,
+               QString &error)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
@@ -79,7 +82,7 @@ bool runSample(const Kind &kind, const QString &folder, Sample &sample, QString 
         return false;
     }
     const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 4 || fields.at(0) != "frame") {
+    if (fields.size() != 6 || fields.at(0) != "frame") {
         error = kind.name + QStringLiteral(": no report; its errors:\n") +
                 QString::fromLocal8Bit(process.readAllStandardError());
         return false;
@@ -87,7 +90,9 @@ bool runSample(const Kind &kind, const QString &folder, Sample &sample, QString 
     const qint64 frame = fields.at(1).toLongLong();
     sample.fromExecMs = double(frame - started) / 1.0e6;
     sample.fromMainMs = double(frame - fields.at(2).toLongLong()) / 1.0e6;
-    sample.residentKb = fields.at(3).toDouble();
+    sample.processorMs = double(fields.at(3).toLongLong()) / 1.0e6;
+    sample.residentKb = fields.at(4).toDouble();
+    platform = QString::fromLatin1(fields.at(5));
     return true;
 }
 
@@ -127,12 +132,13 @@ int coordinate(int argc, char *argv[])
     Kind kinds[] = {{QStringLiteral("Velmora"), self, {QLatin1String(sampleOption)}, {}},
                     {QStringLiteral("bare QMainWindow"), bare, {}, {}}};
     QString error;
+    QString platform;
     Sample sample;
     for (int round = -1; round < rounds; ++round) {
         // Alternate which kind goes first, so neither always follows the other.
         for (int k = 0; k < 2; ++k) {
             Kind &kind = kinds[(round + k) & 1];
-            if (!runSample(kind, folder.path(), sample, error)) {
+            if (!runSample(kind, folder.path(), sample, platform, error)) {
                 out << error << '\n';
                 return 1;
             }
@@ -141,16 +147,19 @@ int coordinate(int argc, char *argv[])
         }
     }
 
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const auto ms = [](double value) { return QStringLiteral("%1").arg(value, 7, 'f', 1); };
-    out << "Start-up to the main window's first frame, platform "
-        << (platform.isEmpty() ? QByteArray("default (") + qgetenv("DISPLAY") + ')' : platform)
-        << ", " << rounds << " samples each, medians\n";
-    out << "                    from exec (range) ms        from main ms   resident kB\n";
+    const auto column = [](double value, int width) {
+        return QStringLiteral("%1").arg(value, width, 'f', 1);
+    };
+    out << "Start-up to the main window's first frame, platform " << platform << ", " << rounds
+        << " samples each, medians\n"
+        << "                    from exec (range), ms     from main, ms  processor, ms  "
+           "resident, kB\n";
     for (const Kind &kind : kinds) {
-        out << kind.name.leftJustified(18) << ms(median(kind.samples, &Sample::fromExecMs)) << " ("
-            << ms(extreme(kind.samples, true)) << " -" << ms(extreme(kind.samples, false)) << ")"
-            << ms(median(kind.samples, &Sample::fromMainMs)).rightJustified(12)
+        out << kind.name.leftJustified(18) << column(median(kind.samples, &Sample::fromExecMs), 7)
+            << " (" << column(extreme(kind.samples, true), 6) << " -"
+            << column(extreme(kind.samples, false), 6) << ")"
+            << column(median(kind.samples, &Sample::fromMainMs), 12)
+            << column(median(kind.samples, &Sample::processorMs), 15)
             << QString::number(qint64(median(kind.samples, &Sample::residentKb))).rightJustified(14)
             << '\n';
     }
@@ -158,9 +167,9 @@ int coordinate(int argc, char *argv[])
         return QString::number(median(kinds[0].samples, field) / median(kinds[1].samples, field),
                                'f', 2);
     };
-    out << "ratio, Velmora / bare: time from exec " << ratio(&Sample::fromExecMs)
-        << ", time from main " << ratio(&Sample::fromMainMs) << ", resident memory "
-        << ratio(&Sample::residentKb) << '\n';
+    out << "ratio, Velmora / bare: time from exec " << ratio(&Sample::fromExecMs) << ", from main "
+        << ratio(&Sample::fromMainMs) << ", processor " << ratio(&Sample::processorMs)
+        << ", resident memory " << ratio(&Sample::residentKb) << '\n';
     return 0;
 }
 

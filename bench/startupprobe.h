@@ -10,12 +10,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace startupprobe
 {
@@ -26,6 +28,18 @@ inline qint64 monotonicNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Processor time of this process so far, user and system, all threads: the
+// part of the start-up that a busy machine does not stretch.
+inline qint64 processorNs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
 // VmRSS of this process in kB, -1 when it cannot be read.
@@ -65,13 +79,16 @@ public:
     }
 
 private:
-    // "frame <ns at first frame> <ns at main entry> <VmRSS kB>", then the
-    // process ends at once: what follows the first frame is not measured.
+    // "frame <ns at first frame> <ns at main entry> <processor ns> <VmRSS
+    // kB> <platform>", then the process ends at once: what follows the first
+    // frame is not measured.
     void report()
     {
         const qint64 now = monotonicNs();
-        std::printf("frame %lld %lld %lld\n", static_cast<long long>(now),
-                    static_cast<long long>(m_mainEntryNs), static_cast<long long>(residentKb()));
+        std::printf("frame %lld %lld %lld %lld %s\n", static_cast<long long>(now),
+                    static_cast<long long>(m_mainEntryNs), static_cast<long long>(processorNs()),
+                    static_cast<long long>(residentKb()),
+                    qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         std::_Exit(0);
     }
