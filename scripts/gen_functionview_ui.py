@@ -82,8 +82,9 @@ def main():
     style(stacked, "#widget_Stacked{border-top: 1px solid rgb(255, 255, 255);\n"
                    "border-bottom: 1px solid rgb(255, 255, 255);}")
     v1 = layout(stacked, "QVBoxLayout", "verticalLayout", spacing=0, margins=(1, None, 1, 0))
-    stack = widget(item(v1), "QStackedWidget", "stackedWidget")
-    prop(stack, "currentIndex", "number", 0)
+    # A PageStack, named a plain widget, so that uic builds the pages inside
+    # it (see pagestack.h); the work area stacks them.
+    stack = widget(item(v1), "PageStack", "stackedWidget")
     for cls, name in (("HomePageView", "page_Home"), ("DelayedView", "page_Delayed"),
                       ("InputView", "page_Input"), ("OutView", "page_Out")):
         widget(stack, cls, name)
@@ -100,6 +101,7 @@ def main():
     spacer(h4, "horizontalSpacer_4", True, (18, 20))
 
     finish(root, output_path(OUT), custom=[
+        ("PageStack", "QWidget", "pagestack.h", True),
         ("HomePageView", "QWidget", "homepageview.h", True),
         ("DelayedView", "QWidget", "delayedview.h", True),
         ("InputView", "QWidget", "inputview.h", True),

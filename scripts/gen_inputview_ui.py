@@ -334,8 +334,9 @@ def inputview_form(path):
         style(b, PANEL_BUTTON)
         text(b, caption)
     hspacer(h3, 1)
-    stack = widget(item(v2), "QStackedWidget", "stackedWidget")
-    prop(stack, "currentIndex", "number", 1)
+    # A PageStack, named a plain widget, so that uic builds the panels inside
+    # it (see pagestack.h); the page stacks them.
+    stack = widget(item(v2), "PageStack", "stackedWidget")
     widget(stack, "EQSliderView", "page_EQSliderView")
     widget(stack, "DEQLevelView", "page_DEQLevelView")
 
@@ -363,6 +364,7 @@ def inputview_form(path):
         ("Chartview", "QWidget", "chartview.h", True),
         ("COMP_VIEW", "QWidget", "comp_view.h", True),
         ("DLineEdit", "QLineEdit", "dlineedit.h", False),
+        ("PageStack", "QWidget", "pagestack.h", True),
         ("EQSliderView", "QWidget", "eqsliderview.h", True),
         ("DEQLevelView", "QWidget", "deqlevelview.h", True),
     ], with_resources=True)

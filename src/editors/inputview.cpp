@@ -73,6 +73,7 @@ int curveType(int type)
 InputView::InputView(QWidget *parent) : QWidget(parent), ui(new Ui::InputView)
 {
     ui->setupUi(this);
+    ui->stackedWidget->adoptPages();
     compEdits[0] = ui->lineEdit_InputA;
     compEdits[1] = ui->lineEdit_InputA_2;
     compEdits[2] = ui->lineEdit_InputA_3;

@@ -41,6 +41,7 @@ int channelCount(bool inputs)
 FunctionView::FunctionView(QWidget *parent) : QWidget(parent), ui(new Ui::FunctionView)
 {
     ui->setupUi(this);
+    ui->stackedWidget->adoptPages();
     initWidget();
     initConnect();
 }

@@ -49,6 +49,25 @@ QList<int> list(std::initializer_list<int> items)
     return QList<int>(items);
 }
 
+// Style changes each widget receives while it is watched.
+class StyleChangeCounter : public QObject
+{
+public:
+    StyleChangeCounter() { qApp->installEventFilter(this); }
+    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
+    int count(QObject *widget) const { return m_counts.value(widget); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++m_counts[watched];
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHash<QObject *, int> m_counts;
+};
+
 } // namespace
 
 class TestFunctionView : public QObject
@@ -64,6 +83,7 @@ private slots:
     void init();
     void cleanup();
 
+    void eachWidgetIsStyledOnce();
     void gainFadersGetTheStripsRoom();
     void refreshAllRedrawsRouteLines();
     void toolButtonsEmitTheirIndex_data();
@@ -586,6 +606,20 @@ void TestFunctionView::relaysReachThePages()
 
 // At the work area's fixed size a pixel of fader travel moves the gain by at
 // most three steps (0.75 dB); the fader's handle is 15 pixels high.
+// A page built outside the stack and moved in is styled again, whole, under
+// the style sheets around the stack: most of the start-up went there. Every
+// widget of the work area, pages and the input page's panels included, takes
+// on its style once.
+void TestFunctionView::eachWidgetIsStyledOnce()
+{
+    StyleChangeCounter counter;
+    FunctionView built;
+    const QList<QWidget *> widgets = built.findChildren<QWidget *>();
+    QVERIFY(widgets.size() > 500);
+    for (QWidget *widget : widgets)
+        QVERIFY2(counter.count(widget) <= 1, qPrintable(widget->objectName()));
+}
+
 void TestFunctionView::gainFadersGetTheStripsRoom()
 {
     const int handle = 15;
