@@ -22,6 +22,7 @@ private slots:
     void recallReportedAfterNextImage_data();
     void recallReportedAfterNextImage();
     void repliesFromOtherPortsAreIgnored();
+    void corruptedReportKeepsTheLink();
     void lostLink_data();
     void lostLink();
     void userDisconnect();
@@ -176,6 +177,50 @@ void TestConnectionLoss::repliesFromOtherPortsAreIgnored()
     QMetaObject::invokeMethod(window.get(), "CommunicationData", Q_ARG(QByteArray, levels),
                               Q_ARG(QString, fake.portName()));
     QCOMPARE(AllData::levels[0], 0x20);
+}
+
+// Under level reports at 5 Hz, one report whose length field is corrupted
+// costs that report alone: the user's edits after it are acknowledged and the
+// reports after it shown while the reports go on; the link stays.
+void TestConnectionLoss::corruptedReportKeepsTheLink()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    constexpr int corrupted = 5;
+    constexpr int last = corrupted + 30; // short of the 1038 bytes it claims
+    int sent = 0;
+    QTimer steady;
+    connect(&steady, &QTimer::timeout, this, [&] {
+        if (sent == last) {
+            steady.stop();
+            return;
+        }
+        ++sent;
+        if (sent == corrupted)
+            fake.corruptNextLengths(1);
+        fake.sendLevels(QVector<qint8>(12, qint8(sent)));
+    });
+    steady.start(200);
+    QTRY_VERIFY(sent >= corrupted);
+
+    // The second edit goes out only once the first is acknowledged.
+    auto *lock = childNamed<QAction>(*window, "lockAction");
+    lock->trigger();
+    QCOMPARE(AllData::ChData.KeyLock, quint8(127));
+    QVERIFY(fake.waitForPayload(hex("E3037F"), 3000));
+    QCOMPARE(fake.image(), AllData::buildImage());
+    lock->trigger();
+    QCOMPARE(AllData::ChData.KeyLock, quint8(0));
+    QVERIFY(fake.waitForPayload(hex("E30300"), 10000));
+    QCOMPARE(fake.image(), AllData::buildImage());
+    QTRY_VERIFY_WITH_TIMEOUT(AllData::levels[0] > corrupted + 2, 10000);
+    QVERIFY2(sent < last, "the link waited for the reports to end");
+
+    QTRY_VERIFY_WITH_TIMEOUT(!steady.isActive(), 10000);
+    QTRY_COMPARE(AllData::levels[0], last);
+    QVERIFY(linkReads(fake, 3000));
+    QVERIFY(closer->seen.isEmpty());
+    QCOMPARE(AllData::currentDevice, fake.portName());
 }
 
 void TestConnectionLoss::lostLink_data()
