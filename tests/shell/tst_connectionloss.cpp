@@ -28,11 +28,14 @@ private slots:
     void userDisconnect();
     void sessionEndHidesSpinner_data();
     void sessionEndHidesSpinner();
+    void sessionEndDropsPendingRecall_data();
+    void sessionEndDropsPendingRecall();
     void disconnectStopsEveryTimer();
     void rejectedHandshakeKeepsVariant();
 
 private:
     void connectTo(FakeProcessor &fake);
+    void endSession(const QString &end, FakeProcessor &fake);
     void linkSomeChannels();
     bool linksDissolved() const;
 };
@@ -342,6 +345,50 @@ void TestConnectionLoss::sessionEndHidesSpinner()
     QTRY_VERIFY(spinner->isVisible());
     fake.setSilent(true);
 
+    endSession(end, fake);
+    QTRY_COMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->seen[0].text, message);
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!spinner->isAnimated());
+}
+
+void TestConnectionLoss::sessionEndDropsPendingRecall_data()
+{
+    sessionEndHidesSpinner_data();
+    QTest::newRow("recall made off line") << QString() << QString();
+}
+
+// A recall the device had not answered when the session ended, or made while
+// no device was connected, has failed: the first image of the next connection
+// does not report it as done.
+void TestConnectionLoss::sessionEndDropsPendingRecall()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    FakeProcessor fake;
+    if (end.isEmpty()) {
+        AllData::modeRecallPending = 1;
+    } else {
+        connectTo(fake);
+        AllData::modeRecallPending = 1;
+        fake.setSilent(true);
+        endSession(end, fake);
+        QTRY_COMPARE(closer->seen.size(), 1);
+        QCOMPARE(closer->seen[0].text, message);
+        QVERIFY(!AllData::modeRecallPending);
+        QTRY_VERIFY(AllData::currentDevice.isEmpty());
+        fake.setSilent(false);
+    }
+    closer->seen.clear();
+    setCandidates(*window, {fake.portName()});
+    pressConnect(*window);
+    QVERIFY(fake.waitForPayload(hex("F57F"), connectTimeoutMs));
+    QTRY_VERIFY(!closer->seen.isEmpty());
+    QCOMPARE(texts(*closer), QStringList{QStringLiteral("数据更新完成!")});
+}
+
+void TestConnectionLoss::endSession(const QString &end, FakeProcessor &fake)
+{
     if (end == QLatin1String("disconnectAction")) {
         childNamed<QAction>(*window, "disconnectAction")->trigger();
     } else if (end == QLatin1String("onWriteTimeout")) {
@@ -350,10 +397,6 @@ void TestConnectionLoss::sessionEndHidesSpinner()
     } else {
         QMetaObject::invokeMethod(window.get(), end.toLatin1().constData());
     }
-    QTRY_COMPARE(closer->seen.size(), 1);
-    QCOMPARE(closer->seen[0].text, message);
-    QVERIFY(!spinner->isVisible());
-    QVERIFY(!spinner->isAnimated());
 }
 
 // After a busy end the watchdog waits for the image; a disconnect before it
