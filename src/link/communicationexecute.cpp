@@ -155,7 +155,6 @@ void CommunicationExecute::dropStaleWrite()
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 {
-    LINK_DIAG << "经过";
     if (error == QSerialPort::NoError || portFailed)
         return;
     if (serialPort)
@@ -304,12 +303,13 @@ void CommunicationExecute::handleReply(const IncomingFrame &frame, const QString
         !outCheck.isEmpty() && frame.prefix == outCheck && source == outDest;
     if (frame.pureAck) {
         if (answersOutstanding) {
-            FRAME_DIAG << "timer_Write经过1";
+            FRAME_DIAG << "acknowledged" << frame.prefix.toHex(' ');
             completeOutstandingWrite();
         }
         return;
     }
-    FRAME_DIAG << "timer_Write经过2";
+    FRAME_DIAG << "reply" << frame.prefix.toHex(' ') << "with" << frame.payload.size()
+               << "payload bytes";
     emit ReadyRead(frame.payload, source);
     if (answersOutstanding)
         completeOutstandingWrite();
@@ -391,7 +391,8 @@ void CommunicationExecute::reWrite()
         sendAndArm(outDest, outData);
         return;
     }
-    LINK_DIAG << "经过:超时" << outDest << "gave up after" << MaxResends << "resends";
+    qCWarning(lcLink).noquote() << "write to" << outDest << "unanswered after" << MaxResends
+                                << "resends: given up";
     emit sigWriteTimeout(outDest, outData);
     clearWriteQueue();
     completeOutstandingWrite();
