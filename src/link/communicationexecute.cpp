@@ -226,13 +226,12 @@ void CommunicationExecute::parseIncoming(const QByteArray &bytes, const QString 
     const bool wasHeld = !buffer.isEmpty();
     buffer.append(bytes);
     const int received = buffer.size();
-    QVector<IncomingFrame> frames = FrameCutter::cut(buffer);
+    const QVector<IncomingFrame> frames = FrameCutter::cut(buffer);
     // A frame start still held keeps the time its header arrived.
     if (buffer.isEmpty())
         heldSinceMs.remove(source);
     else if (!wasHeld || buffer.size() != received)
         heldSinceMs.insert(source, linkClock.elapsed());
-    frames += dropOverdueStart(source);
     handleFrames(frames, source);
     armStallTimer();
 }
