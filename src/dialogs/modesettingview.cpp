@@ -120,9 +120,6 @@ void ModeSettingView::recall(int mode)
 
 void ModeSettingView::showEvent(QShowEvent *event)
 {
-    qCDebug(lcDialogs).noquote()
-        << QStringLiteral("[%1] [%2]").arg(QStringLiteral(__FILE__)).arg(__LINE__) << "经过" << 0
-        << m_modeNumber << currentMode;
     ui->lineEdit_CurrentMode->setText(QString::number(currentMode));
     QWidget::showEvent(event);
 }

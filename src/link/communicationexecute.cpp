@@ -53,7 +53,9 @@ CommunicationExecute::CommunicationExecute() : QObject(nullptr)
     connect(retryTimer, &QTimer::timeout, this, &CommunicationExecute::reWrite);
     stallTimer = new QTimer(this);
     stallTimer->setSingleShot(true);
-    connect(stallTimer, &QTimer::timeout, this, &CommunicationExecute::flushStalledFrames);
+    stallTimer->setTimerType(Qt::PreciseTimer);
+    connect(stallTimer, &QTimer::timeout, this, &CommunicationExecute::dropOverdueFrames);
+    linkClock.start();
 
     auto *thread = new QThread();
     moveToThread(thread);
@@ -153,7 +155,6 @@ void CommunicationExecute::dropStaleWrite()
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 {
-    LINK_DIAG << "经过";
     if (error == QSerialPort::NoError || portFailed)
         return;
     if (serialPort)
@@ -222,23 +223,64 @@ void CommunicationExecute::parseIncoming(const QByteArray &bytes, const QString 
     if (bytes.isEmpty())
         return;
     QByteArray &buffer = rxBuffers[source];
+    const bool wasHeld = !buffer.isEmpty();
     buffer.append(bytes);
+    const int received = buffer.size();
     const QVector<IncomingFrame> frames = FrameCutter::cut(buffer);
-    if (!buffer.isEmpty())
-        stallTimer->start(StallMs);
+    // A frame start still held keeps the time its header arrived.
+    if (buffer.isEmpty())
+        heldSinceMs.remove(source);
+    else if (!wasHeld || buffer.size() != received)
+        heldSinceMs.insert(source, linkClock.elapsed());
     handleFrames(frames, source);
+    armStallTimer();
 }
 
-void CommunicationExecute::flushStalledFrames()
+QVector<IncomingFrame> CommunicationExecute::dropOverdueStart(const QString &source)
+{
+    QByteArray &buffer = rxBuffers[source];
+    if (buffer.isEmpty())
+        return {};
+    const qint64 now = linkClock.elapsed();
+    const qint64 waited = now - heldSinceMs.value(source);
+    const int limit = FrameCutter::waitLimitMs(buffer);
+    if (waited < limit)
+        return {};
+    qCWarning(lcLink).noquote() << "gave up an unfinished frame from" << source << "after" << waited
+                                << "ms:" << buffer.left(FrameCutter::HeaderSize).toHex(' ')
+                                << "with" << buffer.size() << "bytes held";
+    const QVector<IncomingFrame> frames = FrameCutter::dropHeldStart(buffer);
+    if (buffer.isEmpty())
+        heldSinceMs.remove(source);
+    else
+        heldSinceMs.insert(source, now);
+    return frames;
+}
+
+void CommunicationExecute::dropOverdueFrames()
 {
     const QStringList sources = rxBuffers.keys();
-    for (const QString &source : sources) {
-        QByteArray &buffer = rxBuffers[source];
-        if (buffer.isEmpty())
+    for (const QString &source : sources)
+        handleFrames(dropOverdueStart(source), source);
+    armStallTimer();
+}
+
+// Due at the earliest time limit of the frames held; never pushed back by
+// bytes that arrive meanwhile.
+void CommunicationExecute::armStallTimer()
+{
+    qint64 due = -1;
+    for (auto it = rxBuffers.cbegin(); it != rxBuffers.cend(); ++it) {
+        if (it.value().isEmpty())
             continue;
-        const QVector<IncomingFrame> frames = FrameCutter::flushStalled(buffer);
-        handleFrames(frames, source);
+        const qint64 at = heldSinceMs.value(it.key()) + FrameCutter::waitLimitMs(it.value());
+        if (due < 0 || at < due)
+            due = at;
     }
+    if (due < 0)
+        stallTimer->stop();
+    else
+        stallTimer->start(static_cast<int>(qMax<qint64>(0, due - linkClock.elapsed())));
 }
 
 void CommunicationExecute::handleFrames(const QVector<IncomingFrame> &frames, const QString &source)
@@ -260,12 +302,13 @@ void CommunicationExecute::handleReply(const IncomingFrame &frame, const QString
         !outCheck.isEmpty() && frame.prefix == outCheck && source == outDest;
     if (frame.pureAck) {
         if (answersOutstanding) {
-            FRAME_DIAG << "timer_Write经过1";
+            FRAME_DIAG << "acknowledged" << frame.prefix.toHex(' ');
             completeOutstandingWrite();
         }
         return;
     }
-    FRAME_DIAG << "timer_Write经过2";
+    FRAME_DIAG << "reply" << frame.prefix.toHex(' ') << "with" << frame.payload.size()
+               << "payload bytes";
     emit ReadyRead(frame.payload, source);
     if (answersOutstanding)
         completeOutstandingWrite();
@@ -347,7 +390,8 @@ void CommunicationExecute::reWrite()
         sendAndArm(outDest, outData);
         return;
     }
-    LINK_DIAG << "经过:超时" << outDest << "gave up after" << MaxResends << "resends";
+    qCWarning(lcLink).noquote() << "write to" << outDest << "unanswered after" << MaxResends
+                                << "resends: given up";
     emit sigWriteTimeout(outDest, outData);
     clearWriteQueue();
     completeOutstandingWrite();

@@ -5,6 +5,7 @@
 #include "pendingwrite.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -35,8 +36,6 @@ public:
 
     static constexpr int ResendIntervalMs = 800;
     static constexpr int MaxResends = 5;
-    // Quiet time after which an unfinished incoming frame is given up.
-    static constexpr int StallMs = 500;
 
     // Link thread only.
     void writeToDestination(const QString &dest, const QByteArray &bytes);
@@ -84,7 +83,9 @@ private:
     void clearOutstanding();
     void handleFrames(const QVector<IncomingFrame> &frames, const QString &source);
     void handleReply(const IncomingFrame &frame, const QString &source);
-    void flushStalledFrames();
+    void dropOverdueFrames();
+    QVector<IncomingFrame> dropOverdueStart(const QString &source);
+    void armStallTimer();
     void readDatagrams();
     bool acceptsDatagramFrom(const QString &address) const;
 
@@ -101,7 +102,12 @@ private:
     QHash<QString, QByteArray> rxBuffers;
     QString portName;
 
+    // Gives up an unfinished incoming frame when its time is over.
     QTimer *stallTimer = nullptr;
+    QElapsedTimer linkClock;
+    // When the unfinished frame at the start of a source's buffer began to
+    // arrive, on linkClock.
+    QHash<QString, qint64> heldSinceMs;
     // A failing port reports in a tight loop; one report per opening is enough.
     bool portFailed = false;
     // The system's reason for the port's latest error, for the diagnostics.

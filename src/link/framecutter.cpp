@@ -29,6 +29,25 @@ int nextHeader(const QByteArray &buffer, int from)
     return -1;
 }
 
+// How many of the last bytes, none before from, could begin a header that
+// the next read completes.
+int headerBeginningAtEnd(const QByteArray &buffer, int from)
+{
+    const int size = buffer.size();
+    if (size - 2 >= from) {
+        const auto b0 = static_cast<quint8>(buffer.at(size - 2));
+        const auto b1 = static_cast<quint8>(buffer.at(size - 1));
+        if ((b0 == 0xFD && b1 == 0x32) || (b0 == 0xAD && b1 == 0x21))
+            return 2;
+    }
+    if (size - 1 >= from) {
+        const auto b = static_cast<quint8>(buffer.at(size - 1));
+        if (b == 0xFD || b == 0xAD)
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 quint8 FrameCutter::sum(const char *bytes, int count)
@@ -39,17 +58,27 @@ quint8 FrameCutter::sum(const char *bytes, int count)
     return total;
 }
 
+int FrameCutter::waitLimitMs(const QByteArray &buffer)
+{
+    // Until the length has arrived only the header itself is owed.
+    int owed = HeaderSize;
+    if (buffer.size() >= HeaderSize && headerAt(buffer.constData()) != HeaderKind::None) {
+        const int length =
+            static_cast<quint8>(buffer.at(4)) | (static_cast<quint8>(buffer.at(5)) << 8);
+        owed = HeaderSize + length + 1;
+    }
+    return (owed * 1000 + LineBytesPerSecond - 1) / LineBytesPerSecond + WaitMarginMs;
+}
+
+QVector<IncomingFrame> FrameCutter::dropHeldStart(QByteArray &buffer)
+{
+    if (buffer.isEmpty())
+        return {};
+    buffer.remove(0, 1);
+    return cut(buffer);
+}
+
 QVector<IncomingFrame> FrameCutter::cut(QByteArray &buffer)
-{
-    return cutFrom(buffer, false);
-}
-
-QVector<IncomingFrame> FrameCutter::flushStalled(QByteArray &buffer)
-{
-    return cutFrom(buffer, true);
-}
-
-QVector<IncomingFrame> FrameCutter::cutFrom(QByteArray &buffer, bool stalled)
 {
     QVector<IncomingFrame> frames;
     int pos = 0;
@@ -58,13 +87,13 @@ QVector<IncomingFrame> FrameCutter::cutFrom(QByteArray &buffer, bool stalled)
         const int start = nextHeader(buffer, pos);
         if (start < 0) {
             // A header may be split across reads: keep what could begin one.
-            keepFrom = stalled ? buffer.size() : qMax(pos, buffer.size() - 2);
+            keepFrom = buffer.size() - headerBeginningAtEnd(buffer, pos);
             break;
         }
         const char *p = buffer.constData() + start;
         const int available = buffer.size() - start;
         if (available < HeaderSize) {
-            keepFrom = stalled ? buffer.size() : start;
+            keepFrom = start;
             break;
         }
         const bool reply = headerAt(p) == HeaderKind::Reply;
@@ -85,10 +114,6 @@ QVector<IncomingFrame> FrameCutter::cutFrom(QByteArray &buffer, bool stalled)
         }
         const int frameSize = HeaderSize + length + 1;
         if (available < frameSize) {
-            if (stalled) {
-                pos = start + 1;
-                continue;
-            }
             keepFrom = start;
             break;
         }

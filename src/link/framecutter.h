@@ -27,17 +27,23 @@ public:
     // The read-all reply: F2 00 and the 1174-byte image.
     static constexpr int MaxPayload = 1176;
     static constexpr int MaxFrame = HeaderSize + MaxPayload + 1;
+    // 115200 baud, 8N1: ten bits on the line per byte.
+    static constexpr int LineBytesPerSecond = 115200 / 10;
+    // Room beyond the line time for the device, the adapter and a busy host.
+    static constexpr int WaitMarginMs = 500;
 
     // Takes the complete frames out of buffer, leaving the unfinished rest.
     static QVector<IncomingFrame> cut(QByteArray &buffer);
-    // After a silence: the unfinished rest will never complete; the frames
-    // that follow its first byte are still taken, the rest is dropped.
-    static QVector<IncomingFrame> flushStalled(QByteArray &buffer);
+    // How long the unfinished frame at the start of buffer may take to arrive
+    // whole, counted from its header's arrival: the line time of the length it
+    // declares, plus the margin. Later bytes do not extend it, so a corrupted
+    // length costs its own frame only, however busy the line.
+    static int waitLimitMs(const QByteArray &buffer);
+    // Gives up the unfinished frame at the start of buffer: drops its first
+    // byte and cuts the bytes after it again.
+    static QVector<IncomingFrame> dropHeldStart(QByteArray &buffer);
 
     static quint8 sum(const char *bytes, int count);
-
-private:
-    static QVector<IncomingFrame> cutFrom(QByteArray &buffer, bool stalled);
 };
 
 #endif // FRAMECUTTER_H

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QSerialPortInfo>
 #include <QTimer>
+#include <QTranslator>
 
 namespace
 {
@@ -58,7 +59,8 @@ QStringList systemSerialPorts()
 } // namespace
 
 MainWindow::MainWindow()
-    : QMainWindow(nullptr), mdiArea(new QMdiArea), portLister(systemSerialPorts)
+    : QMainWindow(nullptr), mdiArea(new QMdiArea), portLister(systemSerialPorts),
+      qtTranslator(new QTranslator(this))
 {
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // Closing a dialog brings back the one used before it, not the work area
@@ -99,7 +101,7 @@ void MainWindow::buildOverlay()
     overlay->setFont(font);
     overlay->setAlignment(Qt::AlignCenter);
     overlay->setStyleSheet(
-        QStringLiteral("QLabel{background-color: rgb(0,0,0,200);color:rgb(255,255,255)}"));
+        QStringLiteral("QLabel{background-color: rgba(0,0,0,200);color:rgb(255,255,255)}"));
     overlay->setGeometry(0, 0, width(), height());
     overlay->hide();
 }

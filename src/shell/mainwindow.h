@@ -51,6 +51,9 @@ public:
     void initChannelData();
     void retranslate();
     void applyLanguage(int num);
+    // Qt's own texts in the language: its catalogue installed when it has one
+    // and it loads, removed otherwise.
+    void installQtCatalogue(int language);
     void applyPassLock();
     void sendPassWord();
 
@@ -188,6 +191,9 @@ private:
     int connectAttempt = 0;
     // Runs from a confirmed factory reset until the device is heard again.
     QTimer *resetWatchdog = nullptr;
+    // Qt's own catalogue, beside the program's translator; leaves the
+    // application with the window.
+    QTranslator *qtTranslator = nullptr;
 };
 
 #endif // MAINWINDOW_H

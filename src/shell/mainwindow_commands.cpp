@@ -291,6 +291,16 @@ void MainWindow::onLanguageAction(int num)
     applyLanguage(num);
 }
 
+void MainWindow::installQtCatalogue(int language)
+{
+    const QString file = startup::qtCatalogueFor(language);
+    QApplication::removeTranslator(qtTranslator);
+    if (!file.isEmpty() && qtTranslator->load(file))
+        QApplication::installTranslator(qtTranslator);
+    else if (!file.isEmpty())
+        qCWarning(lcShell) << "Qt's own texts stay English: cannot load" << file;
+}
+
 void MainWindow::applyLanguage(int num)
 {
     const QString file = startup::catalogueFor(num);
@@ -299,5 +309,6 @@ void MainWindow::applyLanguage(int num)
         QApplication::removeTranslator(translator);
         QApplication::installTranslator(translator);
     }
+    installQtCatalogue(num);
     AllData::writeConfig(startup::settingsFile(), QStringLiteral("language"), QString::number(num));
 }

@@ -61,6 +61,8 @@ void MainWindow::onAction_OnlineTriggered()
         qCDebug(lcShell) << "测试端口" << name;
         candidatePorts << name;
     }
+    // A recall made off line went nowhere; the device reached now owes none.
+    stopSession();
     probing = true;
     ++connectAttempt;
     showOverlay(labelText("正在连接，请稍等。"));
@@ -227,10 +229,8 @@ void MainWindow::handleParameterImage(QByteArray &buf)
     QByteArray image = buf.mid(2);
     AllData::parseImage(image);
     refreshLockState();
-    if (mdiArea->subWindowList().contains(linkSub) && !linkSub->isHidden()) {
-        qCDebug(lcShell) << "经过";
+    if (mdiArea->subWindowList().contains(linkSub) && !linkSub->isHidden())
         linkView->rebuildLinkGrid();
-    }
     overlay->hide();
     recallModeView->setCurrentMode(AllData::ChData.CurMode);
     setEnabled(true);
@@ -281,7 +281,8 @@ void MainWindow::declareLinkLost()
 }
 
 // Whatever ends a device's session: none of its timers fires later and
-// nothing of it stays over the window.
+// nothing of it stays over the window. A recall it has not answered has failed
+// and is not reported done by a later device's image.
 void MainWindow::stopSession()
 {
     heartbeatTimer->stop();
@@ -289,6 +290,7 @@ void MainWindow::stopSession()
     resetWatchdog->stop();
     spinner->stopAnimation();
     spinner->hide();
+    AllData::modeRecallPending = 0;
 }
 
 // The clean-up belongs to the attempt that armed it: a connect started in

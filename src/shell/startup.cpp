@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace startup
@@ -55,6 +56,14 @@ QString catalogueFor(int language)
     }
 }
 
+QString qtCatalogueFor(int language)
+{
+    if (language != 0)
+        return QString();
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) +
+           QStringLiteral("/qtbase_zh_CN.qm");
+}
+
 QTranslator *installLanguage(QApplication &app, MainWindow &window)
 {
     AllData::language = readLanguage();
@@ -63,6 +72,7 @@ QTranslator *installLanguage(QApplication &app, MainWindow &window)
     if (!file.isEmpty() && translator->load(file))
         QApplication::installTranslator(translator);
     window.setTranslator(translator);
+    window.installQtCatalogue(AllData::language);
     return translator;
 }
 

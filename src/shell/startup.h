@@ -34,8 +34,14 @@ int readLanguage();
 // The catalogue of a language; empty for a language without one.
 QString catalogueFor(int language);
 
+// Qt's own catalogue for a language, for the texts Qt draws itself (standard
+// buttons, the file dialog): qtbase_zh_CN from Qt's translations for Chinese;
+// empty for English, whose texts Qt has built in, and for any other number.
+QString qtCatalogueFor(int language);
+
 // Sets AllData::language, installs the matching catalogue when it loads and
-// hands the translator (owned by app) to the window either way.
+// hands the translator (owned by app) to the window either way; Qt's own
+// catalogue follows the same language.
 QTranslator *installLanguage(QApplication &app, MainWindow &window);
 
 // Maximised, under the product name alone until a device has been connected.

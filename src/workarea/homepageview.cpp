@@ -257,7 +257,6 @@ void HomePageView::applyFaderGain(bool input, int channel, int value)
 
 void HomePageView::onInputSliderValueChanged(int num)
 {
-    qCDebug(lcWorkArea) << "经过";
     updateFocusEdit();
     if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
         return;
@@ -291,7 +290,6 @@ void HomePageView::applyTypedGain(bool input, int channel)
 
 void HomePageView::onInputEditFinished(int num)
 {
-    qCDebug(lcWorkArea) << "经过";
     if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
         return;
     applyTypedGain(true, num);
@@ -319,7 +317,6 @@ void HomePageView::applyStepGain(bool input, int channel, int value)
 
 void HomePageView::onLineEditValue_IN(int num, int value)
 {
-    qCDebug(lcWorkArea) << "经过";
     if (!m_signalsEnabled || !validChannel(num, AllData::InputCount))
         return;
     applyStepGain(true, num, value);

@@ -197,6 +197,112 @@ private slots:
         QCOMPARE(held, 0);
     }
 
+    void waitIsTheLineTimeOfTheDeclaredLengthPlusMargin_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("lineMs"); // its frame's bytes at 11520 bytes a second
+        QTest::newRow("header not complete") << hex("FD32E207") << 1;
+        QTest::newRow("level report") << hex("AD2156010E00F2F5") << 2;
+        QTest::newRow("report claiming 1038") << hex("AD2156010E04F2F5") << 91;
+        QTest::newRow("whole image") << hex("FD32E2029804F200") << 103;
+        QTest::newRow("bytes that may begin a header") << hex("AD21") << 1;
+    }
+
+    void waitIsTheLineTimeOfTheDeclaredLengthPlusMargin()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, lineMs);
+        QByteArray buffer = held;
+        QVERIFY(FrameCutter::cut(buffer).isEmpty());
+        QCOMPARE(buffer, held);
+        QCOMPARE(FrameCutter::waitLimitMs(buffer), lineMs + FrameCutter::WaitMarginMs);
+    }
+
+    // Giving up a frame start frees the frames behind it; an unfinished frame
+    // after them is held in its turn.
+    void droppedStartFreesTheFramesAfterIt()
+    {
+        const QByteArray first = FakeProcessor::requestFrame(3, hex("F2F5") + QByteArray(12, 1));
+        const QByteArray ack = FakeProcessor::replyFrame(9, {});
+        const QByteArray next = FakeProcessor::requestFrame(4, hex("F1F4FA7E"));
+        QByteArray corrupted = FakeProcessor::requestFrame(2, hex("F2F5") + QByteArray(12, 0));
+        corrupted[5] = char(0x04);
+        QByteArray buffer = corrupted + first + ack + next.left(7);
+        QVERIFY(FrameCutter::cut(buffer).isEmpty());
+
+        const QVector<IncomingFrame> freed = FrameCutter::dropHeldStart(buffer);
+        QCOMPARE(freed.size(), 2);
+        QCOMPARE(freed.at(0).payload, first.mid(6, 14));
+        QVERIFY(freed.at(1).pureAck);
+        QCOMPARE(freed.at(1).seq, quint8(9));
+        QCOMPARE(buffer, next.left(7));
+        QCOMPARE(FrameCutter::waitLimitMs(buffer), 1 + FrameCutter::WaitMarginMs);
+    }
+
+    // Trailing bytes that cannot begin a header are not held.
+    void onlyBytesThatMayBeginAHeaderAreHeld_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QByteArray>("held");
+        QTest::newRow("garbage") << hex("0102A2") << QByteArray();
+        QTest::newRow("FD") << hex("0102FD") << hex("FD");
+        QTest::newRow("AD 21") << hex("01AD21") << hex("AD21");
+        QTest::newRow("FD 21") << hex("01FD21") << QByteArray();
+    }
+
+    void onlyBytesThatMayBeginAHeaderAreHeld()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QByteArray, held);
+        QByteArray buffer = FakeProcessor::requestFrame(1, hex("F1F4FA7E")) + tail;
+        QCOMPARE(FrameCutter::cut(buffer).size(), 1);
+        QCOMPARE(buffer, held);
+    }
+
+    // Under steady reports from the device, one report whose length claims
+    // 1038 bytes costs that report alone: the reports after it, and the
+    // acknowledgements of writes made after it, are taken while the reports
+    // go on, long before they could fill the claim.
+    void corruptedLengthCostsOnlyItsFrame()
+    {
+        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        constexpr int corrupted = 4;
+        constexpr int last = 40; // 36 reports after it: 756 bytes, short of the claim
+        int sent = 0;
+        QTimer steady;
+        connect(&steady, &QTimer::timeout, this, [&] {
+            if (sent == last) {
+                steady.stop();
+                return;
+            }
+            ++sent;
+            if (sent == corrupted)
+                device->corruptNextLengths(1);
+            device->sendLevels(QVector<qint8>(12, qint8(sent)));
+        });
+        steady.start(100);
+        QTRY_VERIFY(sent >= corrupted);
+
+        // Each write goes out only once the one before it is answered.
+        const QString port = device->portName();
+        LinkHarness::dispose(port, LinkHarness::command(20, hex("0904A0")));
+        LinkHarness::dispose(port, LinkHarness::command(21, hex("0905A1")));
+        LinkHarness::dispose(port, LinkHarness::command(22, hex("0906A2")));
+        QVERIFY(device->waitForPayload(hex("0906A2"), 8000));
+        QVERIFY2(sent < last, "the writes waited for the reports to end");
+        QTRY_VERIFY_WITH_TIMEOUT(replies->count() >= corrupted + 5, 8000);
+        QVERIFY2(sent < last, "the reports waited for the reports to end");
+
+        QTRY_COMPARE_WITH_TIMEOUT(replies->count(), last - 1, 8000);
+        QList<QByteArray> expected;
+        for (int report = 1; report <= last; ++report) {
+            if (report != corrupted)
+                expected << hex("F2F5") + QByteArray(12, char(report));
+        }
+        QCOMPARE(payloadsOf(*replies), expected);
+        QCOMPARE(timeouts.count(), 0);
+    }
+
     void sourcesNeverMix()
     {
         auto *link = LinkHarness::link();
@@ -237,7 +343,7 @@ private slots:
             frames += FrameCutter::cut(buffer).size();
             QVERIFY(buffer.size() < FrameCutter::MaxFrame);
             if (random.bounded(50) == 0)
-                frames += FrameCutter::flushStalled(buffer).size();
+                frames += FrameCutter::dropHeldStart(buffer).size();
         }
         QVERIFY(frames >= 0);
 

@@ -22,16 +22,20 @@ private slots:
     void recallReportedAfterNextImage_data();
     void recallReportedAfterNextImage();
     void repliesFromOtherPortsAreIgnored();
+    void corruptedReportKeepsTheLink();
     void lostLink_data();
     void lostLink();
     void userDisconnect();
     void sessionEndHidesSpinner_data();
     void sessionEndHidesSpinner();
+    void sessionEndDropsPendingRecall_data();
+    void sessionEndDropsPendingRecall();
     void disconnectStopsEveryTimer();
     void rejectedHandshakeKeepsVariant();
 
 private:
     void connectTo(FakeProcessor &fake);
+    void endSession(const QString &end, FakeProcessor &fake);
     void linkSomeChannels();
     bool linksDissolved() const;
 };
@@ -178,6 +182,50 @@ void TestConnectionLoss::repliesFromOtherPortsAreIgnored()
     QCOMPARE(AllData::levels[0], 0x20);
 }
 
+// Under level reports at 5 Hz, one report whose length field is corrupted
+// costs that report alone: the user's edits after it are acknowledged and the
+// reports after it shown while the reports go on; the link stays.
+void TestConnectionLoss::corruptedReportKeepsTheLink()
+{
+    FakeProcessor fake;
+    connectTo(fake);
+    constexpr int corrupted = 5;
+    constexpr int last = corrupted + 30; // short of the 1038 bytes it claims
+    int sent = 0;
+    QTimer steady;
+    connect(&steady, &QTimer::timeout, this, [&] {
+        if (sent == last) {
+            steady.stop();
+            return;
+        }
+        ++sent;
+        if (sent == corrupted)
+            fake.corruptNextLengths(1);
+        fake.sendLevels(QVector<qint8>(12, qint8(sent)));
+    });
+    steady.start(200);
+    QTRY_VERIFY(sent >= corrupted);
+
+    // The second edit goes out only once the first is acknowledged.
+    auto *lock = childNamed<QAction>(*window, "lockAction");
+    lock->trigger();
+    QCOMPARE(AllData::ChData.KeyLock, quint8(127));
+    QVERIFY(fake.waitForPayload(hex("E3037F"), 3000));
+    QCOMPARE(fake.image(), AllData::buildImage());
+    lock->trigger();
+    QCOMPARE(AllData::ChData.KeyLock, quint8(0));
+    QVERIFY(fake.waitForPayload(hex("E30300"), 10000));
+    QCOMPARE(fake.image(), AllData::buildImage());
+    QTRY_VERIFY_WITH_TIMEOUT(AllData::levels[0] > corrupted + 2, 10000);
+    QVERIFY2(sent < last, "the link waited for the reports to end");
+
+    QTRY_VERIFY_WITH_TIMEOUT(!steady.isActive(), 10000);
+    QTRY_COMPARE(AllData::levels[0], last);
+    QVERIFY(linkReads(fake, 3000));
+    QVERIFY(closer->seen.isEmpty());
+    QCOMPARE(AllData::currentDevice, fake.portName());
+}
+
 void TestConnectionLoss::lostLink_data()
 {
     QTest::addColumn<bool>("vanish");
@@ -297,6 +345,50 @@ void TestConnectionLoss::sessionEndHidesSpinner()
     QTRY_VERIFY(spinner->isVisible());
     fake.setSilent(true);
 
+    endSession(end, fake);
+    QTRY_COMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->seen[0].text, message);
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!spinner->isAnimated());
+}
+
+void TestConnectionLoss::sessionEndDropsPendingRecall_data()
+{
+    sessionEndHidesSpinner_data();
+    QTest::newRow("recall made off line") << QString() << QString();
+}
+
+// A recall the device had not answered when the session ended, or made while
+// no device was connected, has failed: the first image of the next connection
+// does not report it as done.
+void TestConnectionLoss::sessionEndDropsPendingRecall()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    FakeProcessor fake;
+    if (end.isEmpty()) {
+        AllData::modeRecallPending = 1;
+    } else {
+        connectTo(fake);
+        AllData::modeRecallPending = 1;
+        fake.setSilent(true);
+        endSession(end, fake);
+        QTRY_COMPARE(closer->seen.size(), 1);
+        QCOMPARE(closer->seen[0].text, message);
+        QVERIFY(!AllData::modeRecallPending);
+        QTRY_VERIFY(AllData::currentDevice.isEmpty());
+        fake.setSilent(false);
+    }
+    closer->seen.clear();
+    setCandidates(*window, {fake.portName()});
+    pressConnect(*window);
+    QVERIFY(fake.waitForPayload(hex("F57F"), connectTimeoutMs));
+    QTRY_VERIFY(!closer->seen.isEmpty());
+    QCOMPARE(texts(*closer), QStringList{QStringLiteral("数据更新完成!")});
+}
+
+void TestConnectionLoss::endSession(const QString &end, FakeProcessor &fake)
+{
     if (end == QLatin1String("disconnectAction")) {
         childNamed<QAction>(*window, "disconnectAction")->trigger();
     } else if (end == QLatin1String("onWriteTimeout")) {
@@ -305,10 +397,6 @@ void TestConnectionLoss::sessionEndHidesSpinner()
     } else {
         QMetaObject::invokeMethod(window.get(), end.toLatin1().constData());
     }
-    QTRY_COMPARE(closer->seen.size(), 1);
-    QCOMPARE(closer->seen[0].text, message);
-    QVERIFY(!spinner->isVisible());
-    QVERIFY(!spinner->isAnimated());
 }
 
 // After a busy end the watchdog waits for the image; a disconnect before it

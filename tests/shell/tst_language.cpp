@@ -15,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -32,6 +34,7 @@ private slots:
     void activeLanguageChangesNothing_data();
     void activeLanguageChangesNothing();
     void aboutBoxKeepsItsTexts();
+    void qtTextsFollowTheLanguage();
 
 private:
     QAction *action(const char *name) const;
@@ -66,6 +69,7 @@ void TestLanguage::cleanup()
     window.reset();
     QApplication::removeTranslator(translator);
     delete translator;
+    translator = nullptr;
     removeSettings();
 }
 
@@ -187,6 +191,48 @@ void TestLanguage::aboutBoxKeepsItsTexts()
             after = sub->widget();
     QVERIFY(after);
     QCOMPARE(after->windowTitle(), QStringLiteral("About"));
+}
+
+// The texts Qt draws itself, a message box's standard buttons among them.
+QStringList standardButtonTexts()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"), QStringLiteral("?"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+    return {box.button(QMessageBox::Ok)->text(), box.button(QMessageBox::Cancel)->text(),
+            box.button(QMessageBox::Close)->text()};
+}
+
+// Qt's own texts follow the language from the start, on a switch and back;
+// English needs no catalogue of Qt's.
+void TestLanguage::qtTextsFollowTheLanguage()
+{
+    if (!QFile::exists(startup::qtCatalogueFor(0)))
+        QSKIP("Qt's Chinese catalogue is not installed (package qttranslations5-l10n)");
+    const QStringList chinese{QStringLiteral("确定"), QStringLiteral("取消"),
+                              QStringLiteral("关闭")};
+    const QStringList english{QStringLiteral("OK"), QStringLiteral("Cancel"),
+                              QStringLiteral("Close")};
+    QVERIFY(startup::qtCatalogueFor(1).isEmpty());
+    QCOMPARE(standardButtonTexts(), chinese);
+
+    choose(action("englishAction"));
+    QCOMPARE(standardButtonTexts(), english);
+    choose(action("chineseAction"));
+    QCOMPARE(standardButtonTexts(), chinese);
+
+    // Started in English: Qt's texts are its own.
+    cleanup();
+    writeSettings(QStringLiteral("[config]\nlanguage=1\n"));
+    window = std::make_unique<MainWindow>();
+    translator = startup::installLanguage(*qApp, *window);
+    QCOMPARE(AllData::language, 1);
+    QCOMPARE(standardButtonTexts(), english);
+    choose(action("chineseAction"));
+    QCOMPARE(standardButtonTexts(), chinese);
+
+    // The window takes Qt's catalogue with it.
+    cleanup();
+    QCOMPARE(standardButtonTexts(), english);
 }
 
 QTEST_MAIN(TestLanguage)

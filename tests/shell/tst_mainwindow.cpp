@@ -9,6 +9,7 @@
 #include "modesettingview.h"
 #include "startup.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,6 +42,7 @@ private slots:
     void workAreaStaysCentred();
     void dialogSubWindowLeavesAndReturns();
     void closingWindowClosesDialogs();
+    void overlayStyleParsesCleanly();
     void windowLeavesNoWidgetsBehind();
     void startupValues_data();
     void startupValues();
@@ -334,6 +336,32 @@ void TestMainWindow::closingWindowClosesDialogs()
     QVERIFY(window.close());
     QVERIFY(!sub->isVisible());
     QVERIFY(!window.isVisible());
+}
+
+namespace
+{
+QStringList styleWarnings;
+void keepStyleWarnings(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("QCssParser")))
+        styleWarnings << message;
+}
+} // namespace
+
+// The overlay shown while connecting styles itself without a word.
+void TestMainWindow::overlayStyleParsesCleanly()
+{
+    styleWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepStyleWarnings);
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showOverlay(QStringLiteral("正在连接，请稍等。"));
+        childNamed<QLabel>(window, "overlay")->grab();
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(styleWarnings, QStringList());
 }
 
 // Menus, dialogs and their sub-windows, opened or not, go with the window.

@@ -312,6 +312,11 @@ void FakeProcessor::corruptNextSums(int count)
     corruptCount = count;
 }
 
+void FakeProcessor::corruptNextLengths(int count)
+{
+    lengthCorruptCount = count;
+}
+
 void FakeProcessor::vanish()
 {
     if (notifier)
@@ -408,16 +413,20 @@ void FakeProcessor::handleRequest(const Request &request)
         applyPayload(deviceImage, p);
     }
     emitBytes(answer.isEmpty() ? replyFrame(request.seq, {})
-                               : withSum(replyFrame(request.seq, answer)));
+                               : damaged(replyFrame(request.seq, answer)));
 }
 
 // ---- output ----
 
-QByteArray FakeProcessor::withSum(QByteArray frame)
+QByteArray FakeProcessor::damaged(QByteArray frame)
 {
     if (corruptCount > 0 && frame.size() > HeaderSize) {
         --corruptCount;
         frame[frame.size() - 1] = static_cast<char>(byteAt(frame, frame.size() - 1) ^ 0x5A);
+    }
+    if (lengthCorruptCount > 0 && frame.size() > HeaderSize) {
+        --lengthCorruptCount;
+        frame[5] = static_cast<char>(byteAt(frame, 5) ^ 0x04);
     }
     return frame;
 }
@@ -478,7 +487,7 @@ quint8 FakeProcessor::sendDeviceFrame(const QByteArray &payload, int seq)
     const quint8 used = seq < 0 ? nextDeviceSeq() : static_cast<quint8>(seq);
     if (used != 0)
         awaitingAck.append(used);
-    emitBytes(withSum(requestFrame(used, payload)));
+    emitBytes(damaged(requestFrame(used, payload)));
     return used;
 }
 

@@ -30,7 +30,7 @@ class QTimer;
 // the 4-byte acknowledgements the program sends back.
 //
 // Misbehaviour on request: stay silent, drop some requests, answer late,
-// dribble its output in small reads, corrupt sums, vanish.
+// dribble its output in small reads, corrupt sums or lengths, vanish.
 //
 // The pseudo-terminal is not among the ports QSerialPortInfo lists; code
 // that enumerates ports has to be given portName() by the test.
@@ -73,6 +73,9 @@ public:
     // The next count frames it sends (answers or its own) carry a wrong sum;
     // pure acknowledgements have no sum and are not counted.
     void corruptNextSums(int count);
+    // The next count frames it sends with a payload carry bit 10 of their
+    // length flipped: a level report then claims 1038 bytes.
+    void corruptNextLengths(int count);
     // Closes the pseudo-terminal: the program's port fails.
     void vanish();
 
@@ -120,7 +123,7 @@ private:
     void onReadable();
     void takeInput();
     void handleRequest(const Request &request);
-    QByteArray withSum(QByteArray frame);
+    QByteArray damaged(QByteArray frame);
     void emitBytes(const QByteArray &bytes);
     void queueOutput(const QByteArray &bytes);
     void pumpOutput();
@@ -145,6 +148,7 @@ private:
     int chunkBytes = 0;
     int chunkGapMs = 2;
     int corruptCount = 0;
+    int lengthCorruptCount = 0;
     quint8 deviceSeq = 0;
 
     QByteArray input;
