@@ -375,8 +375,9 @@ void TestUpdateThread::lostPortReportsOnce()
     LogCapture log("velmora.firmware");
     start(fileOf(patternFile(300)), port);
     QTRY_COMPARE_WITH_TIMEOUT(errors, QList<int>{UpdateThread::ErrorPort}, TransferTimeoutMs);
-    // No resends into the dead port, so no further reports.
-    QVERIFY(workerTimersPassed(2 * Retry));
+    // No resends into the dead port, so no further reports, not even at
+    // what would have been the tenth expiry.
+    QVERIFY(workerTimersPassed((UpdateThread::MaxSends + 1) * Retry));
     QCOMPARE(errors, QList<int>{UpdateThread::ErrorPort});
     QCOMPARE(progress, (QList<int>{0}));
     // The port, what went wrong and the system's reason.
