@@ -219,7 +219,6 @@ void FakeBootloader::onReadable()
     if (got.isEmpty())
         return;
     const qint64 now = clockUs();
-    lastInputUs = now;
     if (lineRate == 0) {
         feed(got, now);
         return;
@@ -508,12 +507,6 @@ bool FakeBootloader::waitForInputTaken(int timeoutMs)
             return agenda.isEmpty() && ::poll(&waiting, 1, 0) == 0;
         },
         timeoutMs);
-}
-
-bool FakeBootloader::waitForQuiet(int quietMs, int timeoutMs)
-{
-    lastInputUs = qMax(lastInputUs, clockUs());
-    return waitUntil([&] { return clockUs() - lastInputUs >= qint64(quietMs) * 1000; }, timeoutMs);
 }
 
 // ---- frames ----

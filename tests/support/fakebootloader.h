@@ -99,8 +99,6 @@ public:
     // True once every byte the program has written by now is read and taken
     // apart here.
     bool waitForInputTaken(int timeoutMs = 5000);
-    // True when no bytes arrive for quietMs.
-    bool waitForQuiet(int quietMs, int timeoutMs = 10000);
 
     // The acknowledgement's check byte, as a bootloader computes it.
     static quint8 checkByte(quint8 sequence, quint8 count);
@@ -131,7 +129,6 @@ private:
     QTimer *takenPoll = nullptr;
     QList<QByteArray> lateWrites;
     QElapsedTimer clock;
-    qint64 lastInputUs = 0;
     QMultiMap<qint64, std::function<void()>> agenda;
     qint64 inLineFreeUs = 0;
     qint64 outLineFreeUs = 0;
