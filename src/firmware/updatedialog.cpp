@@ -99,6 +99,8 @@ void UpdateDialog::on_updata_clicked()
     }
     setEnabled(false);
     portList = portLister();
+    triedPorts.clear();
+    unopenedPorts.clear();
     baudRate = LineRate;
     if (portList.isEmpty()) {
         inform(NoAnswerText);
@@ -111,7 +113,18 @@ void UpdateDialog::on_updata_clicked()
 
 void UpdateDialog::tryNextPort()
 {
-    emit ReadyWrite(ui->label_address->text(), portList.takeFirst(), baudRate);
+    triedPorts << portList.takeFirst();
+    emit ReadyWrite(ui->label_address->text(), triedPorts.last(), baudRate);
+}
+
+QString UpdateDialog::noPortLeftText() const
+{
+    if (unopenedPorts.isEmpty())
+        return NoAnswerText;
+    const QString unopened = tr("无法打开串口: %1").arg(unopenedPorts.join(QStringLiteral(", ")));
+    if (unopenedPorts.size() == triedPorts.size())
+        return unopened;
+    return NoAnswerText + QLatin1Char('\n') + unopened;
 }
 
 void UpdateDialog::UpData_wait(int value)
@@ -131,12 +144,15 @@ void UpdateDialog::error_window(int code)
     if (!updating)
         return;
     switch (code) {
+    case UpdateThread::ErrorPortNotOpened:
+        unopenedPorts << triedPorts.last();
+        Q_FALLTHROUGH();
     case UpdateThread::ErrorNoAnswer:
     case UpdateThread::ErrorPort:
         if (!portList.isEmpty())
             tryNextPort();
         else
-            fail(NoAnswerText);
+            fail(noPortLeftText());
         return;
     case UpdateThread::ErrorFileUnreadable:
         fail(tr("无法读取更新文件!"));
@@ -147,9 +163,11 @@ void UpdateDialog::error_window(int code)
     case UpdateThread::ErrorFileTooLarge:
         fail(tr("更新文件太大(最大16 MiB)!"));
         return;
-    default:
-        fail(bootloaderErrorText(code));
+    default: {
+        const QString text = bootloaderErrorText(code);
+        fail(text.isEmpty() ? tr("更新失败(错误代码 %1)").arg(code) : text);
         return;
+    }
     }
 }
 

@@ -54,12 +54,16 @@ protected:
 
 private:
     void tryNextPort();
+    QString noPortLeftText() const;
     void fail(const QString &text);
     bool refuseWhileUpdating();
     void inform(const QString &text);
 
     std::unique_ptr<Ui::UpdateDialog> ui;
     QStringList portList;
+    // Of the current update: every port tried, and those that would not open.
+    QStringList triedPorts;
+    QStringList unopenedPorts;
     int baudRate = 115200;
     std::unique_ptr<UpdateThread> updateThread;
     PortLister portLister;

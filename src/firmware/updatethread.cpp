@@ -27,9 +27,11 @@ constexpr int LastSequence = 255;
 
 UpdateThread::UpdateThread(QObject *parent)
     : QObject(nullptr), workerThread(std::make_unique<QThread>()),
-      retryTimer(std::make_unique<QTimer>())
+      retryTimer(std::make_unique<QTimer>()), pauseTimer(new QTimer(this))
 {
     Q_UNUSED(parent)
+    pauseTimer->setSingleShot(true);
+    connect(pauseTimer, &QTimer::timeout, this, &UpdateThread::startTransfer);
     moveToThread(workerThread.get());
     retryTimer->moveToThread(workerThread.get());
     retryTimer->setSingleShot(true);
@@ -53,8 +55,9 @@ UpdateThread::~UpdateThread()
         own->quit();
         return;
     }
-    // The port and the timer belong to the worker's thread: close and stop
-    // them there, then bring both objects home so they die in this thread.
+    // The port and the timers belong to the worker's thread: close and stop
+    // them there, then bring the worker (with its pause timer) and the retry
+    // timer home so they die in this thread.
     QMetaObject::invokeMethod(
         this,
         [this, caller] {
@@ -106,13 +109,13 @@ void UpdateThread::init(QString flag, QString PortName, int BaudRate)
         remainingData.clear();
         totalSize = 0;
         lastFrame.clear();
-        if (serialPort)
-            serialPort->close();
+        closePort();
         emit error(refusal);
         return;
     }
+    // The port names its own failure (onSerialError).
     if (!openSerial(PortName, BaudRate)) {
-        emit error(ErrorNoAnswer);
+        emit error(ErrorPortNotOpened);
         return;
     }
     remainingData = content;
@@ -128,15 +131,22 @@ void UpdateThread::init(QString flag, QString PortName, int BaudRate)
 int UpdateThread::readFirmware(const QString &path, QByteArray &content)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly))
+        content = file.read(MaxFileSize + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        qCWarning(lcFirmware).noquote()
+            << "cannot read firmware file" << path << ":" << file.errorString();
         return ErrorFileUnreadable;
-    content = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ErrorFileUnreadable;
-    if (content.size() > MaxFileSize)
+    }
+    if (content.size() > MaxFileSize) {
+        qCWarning(lcFirmware).noquote()
+            << "firmware file" << path << "is larger than" << MaxFileSize << "bytes";
         return ErrorFileTooLarge;
-    if (content.isEmpty())
+    }
+    if (content.isEmpty()) {
+        qCWarning(lcFirmware).noquote() << "firmware file" << path << "is empty";
         return ErrorFileEmpty;
+    }
     return 0;
 }
 
@@ -149,6 +159,8 @@ bool UpdateThread::openSerial(const QString &portName, int baudRate)
     }
     if (serialPort->isOpen())
         serialPort->close();
+    // As given: the port itself would shorten it to a bare name.
+    this->portName = portName;
     serialPort->setPortName(portName);
     // A failed open also reports a port error; the worker is idle then, so
     // the failure is reported once, by the caller.
@@ -165,10 +177,15 @@ bool UpdateThread::openSerial(const QString &portName, int baudRate)
 void UpdateThread::closeSerial()
 {
     goIdle();
-    if (serialPort) {
+    closePort();
+    serialPort.reset();
+}
+
+void UpdateThread::closePort()
+{
+    // Closing a port that is not open raises a port error of its own.
+    if (serialPort && serialPort->isOpen())
         serialPort->close();
-        serialPort.reset();
-    }
 }
 
 // ---- sending ----
@@ -193,6 +210,9 @@ QByteArray UpdateThread::buildDataFrame(const QByteArray &remaining, int sequenc
 
 void UpdateThread::sendLastFrame()
 {
+    // Whatever came before this frame cannot answer it; left in the buffer
+    // it would spoil the answer that does.
+    receiveBuffer.clear();
     // Armed before writing: a failing write reports a port error at once,
     // and giving up then stops the timer for good.
     retryTimer->start(retryMs);
@@ -207,6 +227,8 @@ void UpdateThread::onRewrite()
     if (sendCount == 0 || !serialPort)
         return;
     if (sendCount >= MaxSends) {
+        qCWarning(lcFirmware).noquote() << "no answer on" << portName << "after" << MaxSends
+                                        << "sends of" << lastFrame.toHex(' ');
         giveUp(ErrorNoAnswer);
         return;
     }
@@ -217,6 +239,7 @@ void UpdateThread::onRewrite()
 void UpdateThread::goIdle()
 {
     retryTimer->stop();
+    pauseTimer->stop();
     sendCount = 0;
     receiveBuffer.clear();
 }
@@ -225,8 +248,7 @@ void UpdateThread::giveUp(int code)
 {
     goIdle();
     // Closed, not destroyed: this may run inside the port's own signal.
-    if (serialPort)
-        serialPort->close();
+    closePort();
     emit error(code);
 }
 
@@ -237,7 +259,8 @@ void UpdateThread::onReadData()
     if (!serialPort || !serialPort->isOpen())
         return;
     const QByteArray fresh = serialPort->readAll();
-    if (sendCount == 0)
+    // During the pause only late repeats of the handshake answer can come.
+    if (sendCount == 0 || pauseTimer->isActive())
         return;
     qCDebug(lcFirmware) << "UpdateThread::onReadData()" << serialPort->bytesAvailable();
     // An answer may come in several reads: the parts are joined.
@@ -273,12 +296,16 @@ void UpdateThread::examineHandshakeAnswer()
         sendLastFrame();
     } else if (stage == BC::SecondStage) {
         retryTimer->stop();
-        QThread::msleep(static_cast<unsigned long>(pauseMs.load()));
-        sequence = 1;
-        sendCount = 1;
-        lastFrame = buildDataFrame(remainingData, sequence, 0);
-        sendLastFrame();
+        pauseTimer->start(pauseMs);
     }
+}
+
+void UpdateThread::startTransfer()
+{
+    sequence = 1;
+    sendCount = 1;
+    lastFrame = buildDataFrame(remainingData, sequence, 0);
+    sendLastFrame();
 }
 
 void UpdateThread::examineAcknowledgement()
@@ -309,9 +336,14 @@ void UpdateThread::examineAcknowledgement()
 
 void UpdateThread::onSerialError(QSerialPort::SerialPortError er)
 {
-    qCDebug(lcFirmware) << "UpdateThread::onSerialError"
-                        << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(er);
-    if (er == QSerialPort::NoError || sendCount == 0)
+    const char *const name = QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(er);
+    if (er == QSerialPort::NoError) {
+        qCDebug(lcFirmware) << "UpdateThread::onSerialError" << name;
+        return;
+    }
+    qCWarning(lcFirmware).noquote() << "UpdateThread::onSerialError" << name << "on" << portName
+                                    << ":" << (serialPort ? serialPort->errorString() : QString());
+    if (sendCount == 0)
         return;
     giveUp(ErrorPort);
 }

@@ -23,11 +23,12 @@ class UpdateThread : public QObject
 
 public:
     enum Error {
-        ErrorNoAnswer = 10, // also: the port could not be opened
+        ErrorNoAnswer = 10, // ten sends of one frame went unanswered
         ErrorPort = 11,
         ErrorFileUnreadable = 12,
         ErrorFileEmpty = 13,
         ErrorFileTooLarge = 14,
+        ErrorPortNotOpened = 15,
     };
 
     static constexpr int MaxSends = 10;
@@ -61,9 +62,11 @@ public slots:
 
 private:
     bool openSerial(const QString &portName, int baudRate);
+    void closePort();
     QByteArray buildDataFrame(const QByteArray &remaining, int sequenceNumber, int filler);
     static int readFirmware(const QString &path, QByteArray &content);
     void sendLastFrame();
+    void startTransfer();
     void examineHandshakeAnswer();
     void examineAcknowledgement();
     void goIdle();
@@ -79,6 +82,10 @@ private:
     int chunkLength = 0;
     std::unique_ptr<QSerialPort> serialPort;
     std::unique_ptr<QTimer> retryTimer;
+    // The pause between the handshake and the first data frame; a timer, so
+    // that the worker's thread stays free for the dialog's calls meanwhile.
+    QTimer *pauseTimer = nullptr;
+    QString portName;
 
     std::atomic<int> retryMs{DefaultRetryMs};
     std::atomic<int> pauseMs{DefaultPauseMs};

@@ -7,9 +7,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Firmware files and the frames a correct upload of them consists of, built
@@ -99,6 +102,72 @@ inline bool portIsFree(const QString &name)
     probe.close();
     return opened;
 }
+
+// The system's reason for a port that cannot be opened, in its own words.
+inline QString openFailureReason(const QString &name)
+{
+    QSerialPort reference(name);
+    return reference.open(QIODevice::ReadWrite) ? QString() : reference.errorString();
+}
+
+// Keeps the lines of one logging category, from whichever thread logs them,
+// while it lives; other lines go on as before.
+class LogCapture
+{
+public:
+    explicit LogCapture(const char *category) : wanted(QString::fromLatin1(category))
+    {
+        QMutexLocker lock(&mutex());
+        active() = this;
+        previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        QMutexLocker lock(&mutex());
+        qInstallMessageHandler(previous);
+        active() = nullptr;
+    }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList lines(QtMsgType type) const
+    {
+        QMutexLocker lock(&mutex());
+        return type == QtWarningMsg ? warnings : others;
+    }
+
+private:
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static LogCapture *&active()
+    {
+        static LogCapture *capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        QtMessageHandler forward = nullptr;
+        {
+            QMutexLocker lock(&mutex());
+            LogCapture *const capture = active();
+            if (capture && capture->wanted == QLatin1String(context.category)) {
+                (type == QtWarningMsg ? capture->warnings : capture->others).append(text);
+                return;
+            }
+            forward = capture ? capture->previous : nullptr;
+        }
+        if (forward)
+            forward(type, context, text);
+    }
+
+    const QString wanted;
+    QtMessageHandler previous = nullptr;
+    QStringList warnings;
+    QStringList others;
+};
 
 } // namespace FirmwareFixture
 

@@ -3,6 +3,7 @@
 #include "updatedialog.h"
 #include "updatethread.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +20,9 @@ namespace
 constexpr int TransferTimeoutMs = 30000;
 constexpr int ShortRetry = 30;
 const QString NoAnswer = QStringLiteral("设备没有响应");
+const QString Completed = QStringLiteral("更新已经完成");
+const QString WaitForUpdate = QStringLiteral("请等待固件更新完成!");
+const QString NoSuchPort = QStringLiteral("/dev/velmora-no-such-port");
 } // namespace
 
 class TestUpdateDialog : public QObject
@@ -35,8 +39,13 @@ private slots:
     void reportsNoPorts();
     void triesPortsInTurn();
     void refusesCloseWhileRunning();
+    void completionGuardMidTransfer();
     void failureResetsBar();
     void reportsRefusedFile();
+    void reportsUnopenablePorts_data();
+    void reportsUnopenablePorts();
+    void everyOutcomeHasText_data();
+    void everyOutcomeHasText();
     void deletingFreesPort();
 
 private:
@@ -49,6 +58,11 @@ private:
     }
     void prepare(const QStringList &ports, const QByteArray &file, int retryMs);
     void pressUpdate();
+    // Marker for "nothing more came": a whole update on this bootloader, to
+    // its completion box.
+    bool updateCompletes(FakeBootloader &sim, const QByteArray &file);
+    // The title bar's close button: a close request from the window system.
+    bool requestClose();
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<UpdateDialog> dialog;
@@ -82,6 +96,22 @@ void TestUpdateDialog::prepare(const QStringList &ports, const QByteArray &file,
 void TestUpdateDialog::pressUpdate()
 {
     QTest::mouseClick(child<QPushButton>("updata"), Qt::LeftButton);
+}
+
+bool TestUpdateDialog::updateCompletes(FakeBootloader &sim, const QByteArray &file)
+{
+    const int boxes = reader->boxes.size();
+    prepare({sim.portName()}, file, UpdateThread::DefaultRetryMs);
+    pressUpdate();
+    return QTest::qWaitFor([&] { return reader->boxes.size() > boxes; }, TransferTimeoutMs) &&
+           reader->boxes.last().text == Completed;
+}
+
+bool TestUpdateDialog::requestClose()
+{
+    QCloseEvent request;
+    QApplication::sendEvent(dialog->windowHandle(), &request);
+    return request.isAccepted();
 }
 
 void TestUpdateDialog::form()
@@ -144,8 +174,15 @@ void TestUpdateDialog::refusesStartWithoutFile()
     QCOMPARE(reader->boxes.first().parent, dialog.get());
     QVERIFY(!dialog->isUpdating());
     QVERIFY(dialog->isEnabled());
-    QVERIFY(sim.waitForQuiet(200));
-    QVERIFY(sim.frames().isEmpty());
+
+    // Marker: the first frames the bootloader sees are those of the next
+    // update.
+    const QByteArray file = patternFile(200);
+    QVERIFY(updateCompletes(sim, file));
+    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
+    expected += uploadFrames(file);
+    QCOMPARE(sim.frameBytes(), expected);
+    QCOMPARE(reader->texts(), (QStringList{QStringLiteral("请先选择更新文件!"), Completed}));
 }
 
 void TestUpdateDialog::reportsNoPorts()
@@ -217,6 +254,46 @@ void TestUpdateDialog::refusesCloseWhileRunning()
     QVERIFY(!dialog->isVisible());
 }
 
+void TestUpdateDialog::completionGuardMidTransfer()
+{
+    FakeBootloader sim;
+    sim.holdAck(3);
+    const QByteArray file = patternFile(300);
+    // No resend while the third frame waits for its answer.
+    prepare({sim.portName()}, file, TransferTimeoutMs);
+    auto *bar = child<QProgressBar>("progressBar");
+    pressUpdate();
+    QTRY_COMPARE(bar->value(), 42);
+    QVERIFY(sim.waitForFrames(5));
+
+    // The close button is refused with a word; Escape does not reach the
+    // dialog, which is disabled while it updates.
+    QVERIFY(!requestClose());
+    QCOMPARE(reader->texts(), QStringList{WaitForUpdate});
+    QCOMPARE(reader->boxes.last().title, QStringLiteral("更新"));
+    QCOMPARE(reader->boxes.last().parent, dialog.get());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!requestClose());
+    QCOMPARE(reader->texts(), (QStringList{WaitForUpdate, WaitForUpdate}));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isUpdating());
+    QVERIFY(!dialog->isEnabled());
+    QCOMPARE(bar->value(), 42);
+
+    // The transfer goes on undisturbed to its end; then the dialog closes.
+    sim.release();
+    QTRY_COMPARE_WITH_TIMEOUT(reader->boxes.size(), 3, TransferTimeoutMs);
+    QCOMPARE(reader->boxes.last().text, Completed);
+    QCOMPARE(sim.receivedFile(), file);
+    QCOMPARE(sim.faults(), QStringList());
+    QCOMPARE(sim.dataFramesWithSequence(3), 1);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(requestClose());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(reader->boxes.size(), 3);
+}
+
 void TestUpdateDialog::failureResetsBar()
 {
     FakeBootloader sim;
@@ -227,11 +304,13 @@ void TestUpdateDialog::failureResetsBar()
     pressUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(reader->texts(), QStringList{NoAnswer}, TransferTimeoutMs);
     QVERIFY(shown.contains(QVariantList{42}));
-    // One lost port, one message: no box for every failed resend.
-    QVERIFY(!QTest::qWaitFor([&] { return reader->boxes.size() > 1; }, 10 * ShortRetry));
-    QCOMPARE(reader->texts(), QStringList{NoAnswer});
     QCOMPARE(child<QProgressBar>("progressBar")->value(), 0);
     QVERIFY(dialog->isEnabled());
+    // One lost port, one message: no box for every failed resend, up to the
+    // next update's completion.
+    FakeBootloader next;
+    QVERIFY(updateCompletes(next, patternFile(200)));
+    QCOMPARE(reader->texts(), (QStringList{NoAnswer, Completed}));
     QVERIFY(dialog->close());
 }
 
@@ -243,8 +322,80 @@ void TestUpdateDialog::reportsRefusedFile()
     QTRY_COMPARE(reader->texts(), QStringList{QStringLiteral("更新文件是空的!")});
     QVERIFY(dialog->isEnabled());
     QVERIFY(!dialog->isUpdating());
-    QVERIFY(sim.waitForQuiet(200));
-    QVERIFY(sim.frames().isEmpty());
+
+    // Marker: the first frames the bootloader sees are those of the next
+    // update.
+    const QByteArray file = patternFile(200);
+    QVERIFY(updateCompletes(sim, file));
+    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
+    expected += uploadFrames(file);
+    QCOMPARE(sim.frameBytes(), expected);
+}
+
+void TestUpdateDialog::reportsUnopenablePorts_data()
+{
+    QTest::addColumn<bool>("silentFirst");
+    QTest::addColumn<QString>("text");
+    const QString unopened = QStringLiteral("无法打开串口: ") + NoSuchPort;
+    QTest::newRow("only port") << false << unopened;
+    QTest::newRow("after a silent port") << true << NoAnswer + QLatin1Char('\n') + unopened;
+}
+
+void TestUpdateDialog::reportsUnopenablePorts()
+{
+    QFETCH(bool, silentFirst);
+    QFETCH(QString, text);
+    FakeBootloader silent;
+    silent.setSilent(true);
+    QStringList ports{NoSuchPort};
+    if (silentFirst)
+        ports.prepend(silent.portName());
+    prepare(ports, patternFile(300), ShortRetry);
+
+    pressUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(reader->texts(), QStringList{text}, TransferTimeoutMs);
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(!dialog->isUpdating());
+    QCOMPARE(silent.frameBytes().count(handshakeRequest(BC::FirstStage)),
+             silentFirst ? UpdateThread::MaxSends : 0);
+}
+
+void TestUpdateDialog::everyOutcomeHasText_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const auto row = [](int code, const char *text) {
+        QTest::addRow("%d", code) << code << QString::fromUtf8(text);
+    };
+    row(1, "文件传输头文件出错");
+    row(2, "帧数出错");
+    row(3, "校验和出错");
+    row(4, "设备没有响应");
+    row(5, "设备出现错");
+    row(UpdateThread::ErrorNoAnswer, "设备没有响应");
+    row(UpdateThread::ErrorPort, "设备没有响应");
+    row(UpdateThread::ErrorFileUnreadable, "无法读取更新文件!");
+    row(UpdateThread::ErrorFileEmpty, "更新文件是空的!");
+    row(UpdateThread::ErrorFileTooLarge, "更新文件太大(最大16 MiB)!");
+    row(0, "更新失败(错误代码 0)");
+    row(99, "更新失败(错误代码 99)");
+}
+
+void TestUpdateDialog::everyOutcomeHasText()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    FakeBootloader sim;
+    sim.setSilent(true);
+    prepare({sim.portName()}, patternFile(300), TransferTimeoutMs);
+    pressUpdate();
+    QVERIFY(sim.waitForFrames(1));
+
+    dialog->error_window(code);
+    QTRY_COMPARE(reader->texts(), QStringList{text});
+    QVERIFY(dialog->isEnabled());
+    QVERIFY(!dialog->isUpdating());
+    QTRY_VERIFY(portIsFree(sim.portName()));
 }
 
 void TestUpdateDialog::deletingFreesPort()

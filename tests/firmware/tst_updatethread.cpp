@@ -33,6 +33,8 @@ private slots:
     void givesUpOnce_data();
     void givesUpOnce();
     void joinsSplitAnswers();
+    void lateSecondAnswerCostsNoResend();
+    void staysLiveDuringPause();
     void completesOnceOnDoubledEndAck();
     void lostPortReportsOnce();
     void refusesBadFile_data();
@@ -43,9 +45,16 @@ private slots:
 
 private:
     // A fresh worker whose reports are collected in this thread.
-    void makeWorker(int retryMs = UpdateThread::DefaultRetryMs);
+    void makeWorker(int retryMs = UpdateThread::DefaultRetryMs, int pauseMs = 0);
     void start(const QString &file, const QString &port);
     QString fileOf(const QByteArray &bytes);
+    // Markers for "nothing more came". Whatever the worker did before a start
+    // on a missing file, it reported before that start's refusal.
+    bool refusedStartArrives();
+    // A precise timer started now in the worker's thread, longer than any
+    // timer the worker may have running: its report comes after every report
+    // the worker makes at their expiry.
+    bool workerTimersPassed(int ms);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<UpdateThread> worker;
@@ -69,7 +78,7 @@ void TestUpdateThread::cleanup()
     dir.reset();
 }
 
-void TestUpdateThread::makeWorker(int retryMs)
+void TestUpdateThread::makeWorker(int retryMs, int pauseMs)
 {
     worker.reset();
     // Reports of an earlier worker still on their way die with their sink.
@@ -77,7 +86,7 @@ void TestUpdateThread::makeWorker(int retryMs)
     progress.clear();
     errors.clear();
     worker = std::make_unique<UpdateThread>(this);
-    worker->setTimings(retryMs, 0);
+    worker->setTimings(retryMs, pauseMs);
     connect(worker.get(), &UpdateThread::progress, sink.get(),
             [this](int p) { progress.append(p); });
     connect(worker.get(), &UpdateThread::error, sink.get(), [this](int e) { errors.append(e); });
@@ -93,6 +102,34 @@ void TestUpdateThread::start(const QString &file, const QString &port)
 QString TestUpdateThread::fileOf(const QByteArray &bytes)
 {
     return writeFile(*dir, QStringLiteral("firmware%1.bin").arg(++files), bytes);
+}
+
+bool TestUpdateThread::refusedStartArrives()
+{
+    const int before = errors.size();
+    start(dir->filePath(QStringLiteral("absent.bin")), QStringLiteral("/dev/null"));
+    return QTest::qWaitFor(
+        [&] {
+            return errors.size() > before && errors.last() == UpdateThread::ErrorFileUnreadable;
+        },
+        TransferTimeoutMs);
+}
+
+bool TestUpdateThread::workerTimersPassed(int ms)
+{
+    const auto passed = std::make_shared<bool>(false);
+    UpdateThread *const w = worker.get();
+    QObject *const here = sink.get();
+    QMetaObject::invokeMethod(
+        w,
+        [w, here, ms, passed] {
+            QTimer::singleShot(ms, Qt::PreciseTimer, w, [here, passed] {
+                QMetaObject::invokeMethod(
+                    here, [passed] { *passed = true; }, Qt::QueuedConnection);
+            });
+        },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return *passed; }, TransferTimeoutMs);
 }
 
 void TestUpdateThread::uploadsEveryFrame_data()
@@ -158,6 +195,9 @@ void TestUpdateThread::acknowledgementCheck_data()
     QTest::newRow("count only checked") << 3 << ack(3, 0x10, 0xEB) << true;
     QTest::newRow("older sequence") << 3 << ack(2, 0x80, 0x7C) << false;
     QTest::newRow("wrong lead bytes") << 3 << ack(3, 0x80, 0x7B).replace(0, 1, "\x02") << false;
+    // What is left of it is dropped when the frame goes out again, so the
+    // answer to the resend is judged on its own.
+    QTest::newRow("cut short") << 3 << ack(3, 0x80, 0x7B).left(3) << false;
 }
 
 void TestUpdateThread::acknowledgementCheck()
@@ -243,14 +283,18 @@ void TestUpdateThread::givesUpOnce()
     sim.setWrongHandshake(misbehaviour == 1);
     sim.setWrongAcks(misbehaviour == 2);
 
+    LogCapture log("velmora.firmware");
     start(fileOf(patternFile(50)), sim.portName());
     QTRY_COMPARE_WITH_TIMEOUT(errors, QList<int>{UpdateThread::ErrorNoAnswer}, TransferTimeoutMs);
-    QVERIFY(sim.waitForQuiet(10 * Retry));
-    QCOMPARE(errors, QList<int>{UpdateThread::ErrorNoAnswer});
-    QCOMPARE(sim.frameBytes().count(repeatedFrame), UpdateThread::MaxSends);
-    QVERIFY(progress.size() <= 1);
-    // Given up means the port is closed, not merely left alone.
+    // Given up means the port is closed, not merely left alone: no frame can
+    // follow.
     QVERIFY(portIsFree(sim.portName()));
+    QCOMPARE(sim.frameBytes().count(repeatedFrame), UpdateThread::MaxSends);
+    QVERIFY(workerTimersPassed(2 * Retry));
+    QCOMPARE(errors, QList<int>{UpdateThread::ErrorNoAnswer});
+    QVERIFY(progress.size() <= 1);
+    QVERIFY2(!log.lines(QtWarningMsg).filter(sim.portName()).isEmpty(),
+             qPrintable(log.lines(QtWarningMsg).join('\n')));
 }
 
 void TestUpdateThread::joinsSplitAnswers()
@@ -269,6 +313,44 @@ void TestUpdateThread::joinsSplitAnswers()
     QCOMPARE(sim.receivedFile(), file);
 }
 
+void TestUpdateThread::lateSecondAnswerCostsNoResend()
+{
+    // The answer to the second request comes again while the worker pauses
+    // before the transfer; left over, it would spoil the first acknowledgement.
+    makeWorker(UpdateThread::DefaultRetryMs, UpdateThread::DefaultPauseMs);
+    FakeBootloader sim;
+    sim.setLateSecondAnswer(true);
+    const QByteArray file = patternFile(300);
+
+    start(fileOf(file), sim.portName());
+    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
+    QTRY_COMPARE(progress, (QList<int>{0, 42, 85, 100}));
+    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
+    expected += uploadFrames(file);
+    QCOMPARE(sim.frameBytes(), expected);
+    QCOMPARE(sim.faults(), QStringList());
+    QVERIFY(errors.isEmpty());
+}
+
+void TestUpdateThread::staysLiveDuringPause()
+{
+    constexpr int Pause = UpdateThread::DefaultPauseMs;
+    makeWorker(UpdateThread::DefaultRetryMs, Pause);
+    FakeBootloader sim;
+    start(fileOf(patternFile(300)), sim.portName());
+    QVERIFY(sim.waitForFrames(2));
+    // The worker has read the second answer: it pauses now.
+    QVERIFY(sim.waitForAnswersTaken());
+    QMetaObject::invokeMethod(worker.get(), &UpdateThread::closeSerial, Qt::QueuedConnection);
+    QTRY_VERIFY(portIsFree(sim.portName()));
+    // Closed within the pause, and the pause ended with it.
+    QVERIFY(workerTimersPassed(2 * Pause));
+    QCOMPARE(sim.frameBytes(), (QList<QByteArray>{handshakeRequest(BC::FirstStage),
+                                                  handshakeRequest(BC::SecondStage)}));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(progress.isEmpty());
+}
+
 void TestUpdateThread::completesOnceOnDoubledEndAck()
 {
     FakeBootloader sim;
@@ -276,10 +358,11 @@ void TestUpdateThread::completesOnceOnDoubledEndAck()
     start(fileOf(patternFile(300)), sim.portName());
     QVERIFY(sim.waitForComplete(TransferTimeoutMs));
     QTRY_COMPARE(progress, (QList<int>{0, 42, 85, 100}));
-    QSignalSpy more(worker.get(), &UpdateThread::progress);
-    QVERIFY(!more.wait(300));
+    // The repeat is read, then the marker start is handled.
+    QVERIFY(sim.waitForAnswersTaken());
+    QVERIFY(refusedStartArrives());
     QCOMPARE(progress, (QList<int>{0, 42, 85, 100}));
-    QVERIFY(errors.isEmpty());
+    QCOMPARE(errors, QList<int>{UpdateThread::ErrorFileUnreadable});
 }
 
 void TestUpdateThread::lostPortReportsOnce()
@@ -288,13 +371,22 @@ void TestUpdateThread::lostPortReportsOnce()
     makeWorker(Retry);
     FakeBootloader sim;
     sim.vanishAfterDataFrames(2);
-    start(fileOf(patternFile(300)), sim.portName());
+    const QString port = sim.portName();
+    LogCapture log("velmora.firmware");
+    start(fileOf(patternFile(300)), port);
     QTRY_COMPARE_WITH_TIMEOUT(errors, QList<int>{UpdateThread::ErrorPort}, TransferTimeoutMs);
-    // No resends into the dead port, so no further reports.
-    QSignalSpy more(worker.get(), &UpdateThread::error);
-    QVERIFY(!more.wait(10 * Retry));
+    // No resends into the dead port, so no further reports, not even at
+    // what would have been the tenth expiry.
+    QVERIFY(workerTimersPassed((UpdateThread::MaxSends + 1) * Retry));
     QCOMPARE(errors, QList<int>{UpdateThread::ErrorPort});
     QCOMPARE(progress, (QList<int>{0}));
+    // The port, what went wrong and the system's reason.
+    const QStringList lines = log.lines(QtWarningMsg).filter(port);
+    QVERIFY2(!lines.isEmpty(), qPrintable(log.lines(QtWarningMsg).join('\n')));
+    const QRegularExpression named(
+        QStringLiteral("\\w+Error on %1 : \\S").arg(QRegularExpression::escape(port)));
+    for (const QString &line : lines)
+        QVERIFY2(named.match(line).hasMatch(), qPrintable(line));
 }
 
 void TestUpdateThread::refusesBadFile_data()
@@ -331,19 +423,36 @@ void TestUpdateThread::refusesBadFile()
 
     start(path, sim.portName());
     QTRY_COMPARE(errors, QList<int>{code});
-    QVERIFY(sim.waitForQuiet(200));
-    QCOMPARE(sim.frames().size(), framesBefore);
     QVERIFY(progress.isEmpty());
     QCOMPARE(sim.receivedFile(), good);
+
+    // Marker: the next start's frames come right after the earlier run's.
+    const QByteArray next = patternFile(200, 5);
+    start(fileOf(next), sim.portName());
+    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
+    QTRY_COMPARE(progress, uploadProgress(next.size()));
+    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
+    expected += uploadFrames(next);
+    QCOMPARE(sim.frameBytes().mid(framesBefore), expected);
+    QCOMPARE(errors, QList<int>{code});
 }
 
 void TestUpdateThread::unopenablePortReportsOnce()
 {
-    start(fileOf(patternFile(10)), QStringLiteral("/dev/velmora-no-such-port"));
+    const QString port = QStringLiteral("/dev/velmora-no-such-port");
+    LogCapture log("velmora.firmware");
+    start(fileOf(patternFile(10)), port);
     QTRY_VERIFY(!errors.isEmpty());
-    QSignalSpy more(worker.get(), &UpdateThread::error);
-    QVERIFY(!more.wait(200));
-    QCOMPARE(errors, QList<int>{UpdateThread::ErrorNoAnswer});
+    QVERIFY(refusedStartArrives());
+    // Its own report, once: not taken for a device that does not answer.
+    QCOMPARE(errors,
+             (QList<int>{UpdateThread::ErrorPortNotOpened, UpdateThread::ErrorFileUnreadable}));
+    const QString reason = openFailureReason(port);
+    QVERIFY(!reason.isEmpty());
+    const QStringList lines = log.lines(QtWarningMsg).filter(port);
+    QVERIFY2(!lines.isEmpty(), qPrintable(log.lines(QtWarningMsg).join('\n')));
+    for (const QString &line : lines)
+        QVERIFY2(line.contains(reason), qPrintable(line));
 }
 
 void TestUpdateThread::restartsAfterClose()
@@ -369,6 +478,8 @@ void TestUpdateThread::restartsAfterClose()
 
 void TestUpdateThread::teardownFreesPortMidTransfer()
 {
+    constexpr int Retry = 30;
+    makeWorker(Retry);
     FakeBootloader sim;
     sim.setSilent(true);
     start(fileOf(patternFile(300)), sim.portName());
@@ -376,8 +487,20 @@ void TestUpdateThread::teardownFreesPortMidTransfer()
     QVERIFY(!portIsFree(sim.portName()));
     worker.reset();
     QVERIFY(portIsFree(sim.portName()));
-    QVERIFY(sim.waitForQuiet(1500));
-    QCOMPARE(sim.frames().size(), 1);
+    QVERIFY(sim.waitForInputTaken());
+    const int framesBefore = sim.frames().size();
+
+    // Marker: a new worker's upload on the same port, with nothing of the
+    // old worker among its frames.
+    makeWorker(Retry);
+    sim.setSilent(false);
+    const QByteArray file = patternFile(200, 9);
+    start(fileOf(file), sim.portName());
+    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
+    QTRY_COMPARE(progress, uploadProgress(file.size()));
+    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
+    expected += uploadFrames(file);
+    QCOMPARE(sim.frameBytes().mid(framesBefore), expected);
 }
 
 QTEST_MAIN(TestUpdateThread)

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <poll.h>
 
 namespace BC = BootloaderConstants;
 
@@ -65,6 +66,9 @@ FakeBootloader::FakeBootloader(QObject *parent) : QObject(parent)
     scheduler->setSingleShot(true);
     scheduler->setTimerType(Qt::PreciseTimer);
     connect(scheduler, &QTimer::timeout, this, [this] { runDue(); });
+    takenPoll = new QTimer(this);
+    takenPoll->setInterval(1);
+    connect(takenPoll, &QTimer::timeout, this, [this] { onTakenPoll(); });
 }
 
 FakeBootloader::~FakeBootloader()
@@ -115,9 +119,29 @@ void FakeBootloader::setChunking(int bytes, int gapMs)
     chunkGapMs = qMax(0, gapMs);
 }
 
+void FakeBootloader::holdAck(quint8 sequence)
+{
+    holdSequence = sequence;
+}
+
+void FakeBootloader::release()
+{
+    holdSequence = -1;
+    if (heldAck.isEmpty())
+        return;
+    noteAckSent(heldAck);
+    write(heldAck);
+    heldAck.clear();
+}
+
 void FakeBootloader::setDoubleEndAck(bool twice)
 {
     doubleEndAck = twice;
+}
+
+void FakeBootloader::setLateSecondAnswer(bool late)
+{
+    lateSecondAnswer = late;
 }
 
 void FakeBootloader::vanishAfterDataFrames(int count)
@@ -141,7 +165,10 @@ void FakeBootloader::vanish()
         notifier->setEnabled(false);
     if (scheduler)
         scheduler->stop();
+    if (takenPoll)
+        takenPoll->stop();
     agenda.clear();
+    lateWrites.clear();
     PseudoTerminal::Pair pty{masterFd, slaveFd, slavePath};
     PseudoTerminal::close(pty);
     masterFd = slaveFd = -1;
@@ -192,7 +219,6 @@ void FakeBootloader::onReadable()
     if (got.isEmpty())
         return;
     const qint64 now = clockUs();
-    lastInputUs = now;
     if (lineRate == 0) {
         feed(got, now);
         return;
@@ -256,7 +282,8 @@ void FakeBootloader::onHandshake(Frame frame)
     if (valid && !silent) {
         const quint8 answered = handshakeScript.isEmpty() ? stage : handshakeScript.takeFirst();
         const quint8 lead = wrongHandshake ? quint8(~BC::HandshakeLead) : BC::HandshakeLead;
-        if (!wrongHandshake && answered == BC::SecondStage && !handshakeDone) {
+        const bool firstSecondAnswer = answered == BC::SecondStage && !handshakeDone;
+        if (!wrongHandshake && firstSecondAnswer) {
             handshakeDone = true;
             complete = false;
             expectedSequence = 1;
@@ -268,6 +295,8 @@ void FakeBootloader::onHandshake(Frame frame)
         reply.append(char(BC::Header0)).append(char(BC::Header1)).append(char(lead));
         reply.append(char(answered));
         answer(frame, reply);
+        if (lateSecondAnswer && firstSecondAnswer)
+            writeWhenTaken(reply);
     }
     log.append(frame);
 }
@@ -320,6 +349,11 @@ void FakeBootloader::onDataFrame(Frame frame)
         }
         if (replacedAcks.contains(sequence))
             ack = replacedAcks.take(sequence);
+        if (sequence == holdSequence && heldAck.isEmpty()) {
+            heldAck = ack;
+            log.append(frame);
+            return;
+        }
     }
     if (wrongAcks)
         ack[4] = char(byteAt(ack, 4) + 1);
@@ -328,7 +362,7 @@ void FakeBootloader::onDataFrame(Frame frame)
         answer(frame, ack);
         // The repeat comes on its own, as a read of its own.
         if (count == 0 && doubleEndAck)
-            QTimer::singleShot(20, this, [this, ack] { write(ack); });
+            schedule(clockUs() + 20000, [this, ack] { write(ack); });
     }
     log.append(frame);
 }
@@ -370,6 +404,22 @@ void FakeBootloader::write(const QByteArray &bytes)
 {
     QByteArray rest = bytes;
     PseudoTerminal::writeSome(masterFd, rest);
+}
+
+void FakeBootloader::writeWhenTaken(const QByteArray &bytes)
+{
+    lateWrites.append(bytes);
+    takenPoll->start();
+}
+
+void FakeBootloader::onTakenPoll()
+{
+    if (!agenda.isEmpty() || !answersTakenSoFar())
+        return;
+    takenPoll->stop();
+    for (const QByteArray &bytes : qAsConst(lateWrites))
+        write(bytes);
+    lateWrites.clear();
 }
 
 // ---- log ----
@@ -427,10 +477,36 @@ bool FakeBootloader::waitForComplete(int timeoutMs)
     return waitUntil([&] { return complete; }, timeoutMs);
 }
 
-bool FakeBootloader::waitForQuiet(int quietMs, int timeoutMs)
+bool FakeBootloader::answersTakenSoFar() const
 {
-    lastInputUs = qMax(lastInputUs, clockUs());
-    return waitUntil([&] { return clockUs() - lastInputUs >= qint64(quietMs) * 1000; }, timeoutMs);
+    if (slaveFd < 0)
+        return true;
+    // Polling the terminal moves bytes still on their way into its queue
+    // first, which asking for the queue's length does not.
+    pollfd waiting{slaveFd, POLLIN, 0};
+    return ::poll(&waiting, 1, 0) == 0;
+}
+
+bool FakeBootloader::answersTaken() const
+{
+    return agenda.isEmpty() && lateWrites.isEmpty() && answersTakenSoFar();
+}
+
+bool FakeBootloader::waitForAnswersTaken(int timeoutMs)
+{
+    return waitUntil([&] { return answersTaken(); }, timeoutMs);
+}
+
+bool FakeBootloader::waitForInputTaken(int timeoutMs)
+{
+    return waitUntil(
+        [&] {
+            if (masterFd < 0)
+                return true;
+            pollfd waiting{masterFd, POLLIN, 0};
+            return agenda.isEmpty() && ::poll(&waiting, 1, 0) == 0;
+        },
+        timeoutMs);
 }
 
 // ---- frames ----

@@ -26,8 +26,9 @@ class QTimer;
 // handshake request after a finished transfer begins a new file.
 //
 // Misbehaviour on request: stay silent, answer wrongly, answer the handshake
-// with a script of stage bytes, replace one acknowledgement, split its
-// answers into small reads, answer the end frame twice, vanish.
+// with a script of stage bytes, replace one acknowledgement, hold one back,
+// split its answers into small reads, answer the end frame or the second
+// handshake request twice, vanish.
 //
 // For timing it can pace both directions to a line rate (a pseudo-terminal
 // has none of its own) and delay each answer.
@@ -59,9 +60,16 @@ public:
     // The first acknowledgement of the data frame with this sequence number
     // is replaced by exactly these bytes.
     void replaceAck(quint8 sequence, const QByteArray &ack);
+    // The acknowledgement of the first data frame with this sequence number
+    // waits until release().
+    void holdAck(quint8 sequence);
+    void release();
     // Answers go out in reads of at most bytes, gapMs apart.
     void setChunking(int bytes, int gapMs);
     void setDoubleEndAck(bool twice);
+    // The answer to the second handshake request comes again, late: once the
+    // program has read the first.
+    void setLateSecondAnswer(bool late);
     // Vanishes, unanswered, on receiving this many data frames (0: never).
     void vanishAfterDataFrames(int count);
     // Every answer leaves this long after the frame it answers arrived.
@@ -84,8 +92,13 @@ public:
 
     bool waitForFrames(int count, int timeoutMs = 5000);
     bool waitForComplete(int timeoutMs = 10000);
-    // True when no bytes arrive for quietMs.
-    bool waitForQuiet(int quietMs, int timeoutMs = 10000);
+    // True once every answer due has been written and the program has read
+    // every byte of them from its port.
+    bool answersTaken() const;
+    bool waitForAnswersTaken(int timeoutMs = 5000);
+    // True once every byte the program has written by now is read and taken
+    // apart here.
+    bool waitForInputTaken(int timeoutMs = 5000);
 
     // The acknowledgement's check byte, as a bootloader computes it.
     static quint8 checkByte(quint8 sequence, quint8 count);
@@ -103,6 +116,9 @@ private:
     void schedule(qint64 dueUs, std::function<void()> action);
     void runDue();
     void write(const QByteArray &bytes);
+    void writeWhenTaken(const QByteArray &bytes);
+    void onTakenPoll();
+    bool answersTakenSoFar() const;
     qint64 lineUs(int bytes) const;
 
     int masterFd = -1;
@@ -110,8 +126,9 @@ private:
     QString slavePath;
     QSocketNotifier *notifier = nullptr;
     QTimer *scheduler = nullptr;
+    QTimer *takenPoll = nullptr;
+    QList<QByteArray> lateWrites;
     QElapsedTimer clock;
-    qint64 lastInputUs = 0;
     QMultiMap<qint64, std::function<void()>> agenda;
     qint64 inLineFreeUs = 0;
     qint64 outLineFreeUs = 0;
@@ -124,6 +141,9 @@ private:
     int chunkBytes = 0;
     int chunkGapMs = 0;
     bool doubleEndAck = false;
+    bool lateSecondAnswer = false;
+    int holdSequence = -1;
+    QByteArray heldAck;
     int vanishAfter = 0;
     int answerDelayUs = 0;
     int lineRate = 0;

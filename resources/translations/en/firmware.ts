@@ -47,5 +47,13 @@
         <source>更新文件太大(最大16 MiB)!</source>
         <translation>更新文件太大(最大16 MiB)!</translation>
     </message>
+    <message>
+        <source>无法打开串口: %1</source>
+        <translation>无法打开串口: %1</translation>
+    </message>
+    <message>
+        <source>更新失败(错误代码 %1)</source>
+        <translation>更新失败(错误代码 %1)</translation>
+    </message>
 </context>
 </TS>
