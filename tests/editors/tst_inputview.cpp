@@ -118,6 +118,7 @@ private slots:
     void otherChartItemsAreNeverDynamicEqBands();
 
     void linkedInputsReceiveEveryEdit();
+    void linkedInputsReceiveDynamicEqFaderAndChartEdits();
     void channelButtons();
     void deviceVariantHidesChannelButtons_data();
     void deviceVariantHidesChannelButtons();
@@ -1070,6 +1071,34 @@ void TestInputView::linkedInputsReceiveEveryEdit()
         QCOMPARE(int(quint8(p.at(2))), 0);
     // Input B, not in the group, is untouched.
     QCOMPARE(int(AllData::ChData.InCh[1].GEQGain[6]), int(quint8(100 + (6 * 7 + 1) % 40)));
+}
+
+// The dynamic-EQ gain fader and a band edited on the chart reach the other
+// member; the input outside the group keeps its values.
+void TestInputView::linkedInputsReceiveDynamicEqFaderAndChartEdits()
+{
+    linkInputs({1, 3});
+    show(1, false);
+    const InChannel outside = AllData::ChData.InCh[0];
+    child<QSlider>("verticalSlider_EQ3")->setValue(60);
+    GEQ_Param param;
+    param.gain = 3.0f;
+    param.Q = 2.0f;
+    param.itemFreq = (1 << 16) | 500;
+    emit child<Chartview>("chartView")->valueChange(param);
+    QCOMPARE(sent->take(), frames({"0B080102 3C 0C 401F", "0B080101 A5 14 F401"}));
+    for (int ch : {1, 3}) {
+        const InChannel &r = AllData::ChData.InCh[ch];
+        QCOMPARE(int(r.DEQGain[2]), 60);
+        QCOMPARE(int(r.DEQGain[1]), 165);
+        QCOMPARE(int(r.DEQQ[1]), 20);
+        QCOMPARE(r.DEQFreq[1], 500);
+    }
+    const InChannel &a = AllData::ChData.InCh[0];
+    QCOMPARE(a.DEQGain[2], outside.DEQGain[2]);
+    QCOMPARE(a.DEQGain[1], outside.DEQGain[1]);
+    QCOMPARE(a.DEQQ[1], outside.DEQQ[1]);
+    QCOMPARE(a.DEQFreq[1], outside.DEQFreq[1]);
 }
 
 void TestInputView::channelButtons()
