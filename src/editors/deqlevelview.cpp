@@ -16,18 +16,9 @@
 
 using EditorSupport::setStyleSheetIfChanged;
 using EditorSupport::WidgetWriteScope;
-using EditorSupport::withinRange;
 
 namespace
 {
-constexpr int GainMax = 210;
-constexpr int QMin = 3;
-constexpr int QMax = 150;
-constexpr int FreqMin = 20;
-constexpr int FreqMax = 20000;
-constexpr int LevelMax = 48;
-constexpr int TypeMax = 2;
-
 // Reset values per band.
 constexpr quint8 ResetGain = 150;
 constexpr quint8 ResetQ = 6;
@@ -127,11 +118,11 @@ void DEQLevelView::initConnect()
         for (DLineEdit *edit : {band.gain, band.freq, band.q, band.start, band.close})
             connect(edit, &DLineEdit::SigClicked, this, &DEQLevelView::focusStep);
 
-        band.gain->setRange(0, GainMax);
-        band.q->setRange(QMin, QMax);
-        band.freq->setRange(FreqMin, FreqMax);
-        band.start->setRange(0, LevelMax);
-        band.close->setRange(0, LevelMax);
+        band.gain->setRange(AllData::EqGainRange.min, AllData::EqGainRange.max);
+        band.q->setRange(AllData::QRange.min, AllData::QRange.max);
+        band.freq->setRange(AllData::FreqRange.min, AllData::FreqRange.max);
+        band.start->setRange(AllData::DeqLevelRange.min, AllData::DeqLevelRange.max);
+        band.close->setRange(AllData::DeqLevelRange.min, AllData::DeqLevelRange.max);
         connect(band.gain, &DLineEdit::valueLineEdit, this, &DEQLevelView::onLineEditValue_EqG);
         connect(band.q, &DLineEdit::valueLineEdit, this, &DEQLevelView::onLineEditValue_EqQ);
         connect(band.freq, &DLineEdit::valueLineEdit, this, &DEQLevelView::onLineEditValue_EqF);
@@ -232,12 +223,27 @@ void DEQLevelView::onClicked()
 
 void DEQLevelView::showStart(int band, int raw)
 {
-    bands[band].start->setText(EditorSupport::dbuText(AllData::startLevelToDbu(raw)));
+    bands[band].start->setText(EditorSupport::dbuText(AllData::startLevelShownDbu(raw)));
 }
 
 void DEQLevelView::showClose(int band, int raw)
 {
-    bands[band].close->setText(EditorSupport::dbuText(AllData::closeLevelToDbu(raw)));
+    bands[band].close->setText(EditorSupport::dbuText(AllData::closeLevelShownDbu(raw)));
+}
+
+void DEQLevelView::showGain(int band, int raw)
+{
+    bands[band].gain->setText(EditorSupport::dbText(AllData::eqGainShownDb(raw)));
+}
+
+void DEQLevelView::showQ(int band, int raw)
+{
+    bands[band].q->setText(EditorSupport::plainText(AllData::qShown(raw)));
+}
+
+void DEQLevelView::showFreq(int band, int hz)
+{
+    bands[band].freq->setText(EditorSupport::plainText(AllData::clampFreq(hz)));
 }
 
 void DEQLevelView::showOnOff(int band, bool on)
@@ -255,30 +261,32 @@ void DEQLevelView::refreshChannel(int ch)
     for (int b = 0; b < AllData::DeqBands; ++b) {
         Band &band = bands[b];
         band.gainFader->setValue(r.DEQGain[b]);
-        band.gain->setText(EditorSupport::dbText(AllData::eqGainToDb(r.DEQGain[b])));
-        band.q->setText(EditorSupport::plainText(AllData::rawToQ(r.DEQQ[b])));
-        band.freq->setText(EditorSupport::plainText(r.DEQFreq[b]));
+        showGain(b, r.DEQGain[b]);
+        showQ(b, r.DEQQ[b]);
+        showFreq(b, r.DEQFreq[b]);
         band.startFader->setValue(r.DEQStart[b]);
         showStart(b, r.DEQStart[b]);
         band.closeFader->setValue(r.DEQClose[b]);
         showClose(b, r.DEQClose[b]);
-        band.type->setCurrentIndex(withinRange(r.DEQType[b], 0, TypeMax));
+        band.type->setCurrentIndex(AllData::DeqTypeRange.limit(r.DEQType[b]));
         showOnOff(b, r.DEQOn[b] != 0);
-        band.gain->setNumValue(b, withinRange(r.DEQGain[b], 0, GainMax));
-        band.q->setNumValue(b, withinRange(r.DEQQ[b], QMin, QMax));
-        band.freq->setNumValue(b, withinRange(r.DEQFreq[b], FreqMin, FreqMax));
-        band.start->setNumValue(b, withinRange(r.DEQStart[b], 0, LevelMax));
-        band.close->setNumValue(b, withinRange(r.DEQClose[b], 0, LevelMax));
+        band.gain->setNumValue(b, AllData::EqGainRange.limit(r.DEQGain[b]));
+        band.q->setNumValue(b, AllData::QRange.limit(r.DEQQ[b]));
+        band.freq->setNumValue(b, AllData::clampFreq(r.DEQFreq[b]));
+        band.start->setNumValue(b, AllData::DeqLevelRange.limit(r.DEQStart[b]));
+        band.close->setNumValue(b, AllData::DeqLevelRange.limit(r.DEQClose[b]));
     }
 }
 
 // ---- gain, Q, frequency, type
 
-void DEQLevelView::storeGain(int band, int raw, double shownDb)
+// Every edit ends with its field showing the stored step, also when the
+// typed value lay between steps.
+void DEQLevelView::storeGain(int band, int raw)
 {
     AllData::ChData.InCh[EditorSupport::currentInput()].DEQGain[band] = quint8(raw);
     WidgetWriteScope scope(filling);
-    bands[band].gain->setText(EditorSupport::dbText(shownDb));
+    showGain(band, raw);
     bands[band].gain->setNumValue(band, raw);
     bands[band].gainFader->setValue(raw);
 }
@@ -297,7 +305,7 @@ void DEQLevelView::onDEqSliderValueChanged(int num)
     if (!filling || !currentRecord())
         return;
     const int raw = bands[num].gainFader->value();
-    storeGain(num, raw, AllData::eqGainToDb(raw));
+    storeGain(num, raw);
     AllData::propagateInputLink(LinkDeqGain, num);
     sendCommand(CmdDeq, 8, num, EditorSupport::currentInput());
     emit sigDEqGainValueChanged(num);
@@ -307,7 +315,7 @@ void DEQLevelView::onLineEditValue_EqG(int num, int Value)
 {
     if (!filling || !currentRecord())
         return;
-    storeGain(num, Value, AllData::eqGainToDb(Value));
+    storeGain(num, Value);
     applyGain(num);
 }
 
@@ -316,16 +324,16 @@ void DEQLevelView::onDEqGainEditingFinished(int num)
     if (!filling || !currentRecord())
         return;
     const float db = AllData::clampEqDb(AllData::textToFloat(bands[num].gain->text()));
-    storeGain(num, withinRange(AllData::dbToEqGain(db), 0, GainMax), db);
+    storeGain(num, AllData::EqGainRange.limit(AllData::dbToEqGain(db)));
     applyGain(num);
 }
 
-void DEQLevelView::applyQ(int band, int raw, double shownQ)
+void DEQLevelView::applyQ(int band, int raw)
 {
     AllData::ChData.InCh[EditorSupport::currentInput()].DEQQ[band] = quint8(raw);
     {
         WidgetWriteScope scope(filling);
-        bands[band].q->setText(EditorSupport::plainText(shownQ));
+        showQ(band, raw);
         bands[band].q->setNumValue(band, raw);
     }
     AllData::propagateInputLink(LinkDeqQ, band);
@@ -337,7 +345,7 @@ void DEQLevelView::onLineEditValue_EqQ(int num, int Value)
 {
     if (!filling || !currentRecord())
         return;
-    applyQ(num, Value, AllData::rawToQ(Value));
+    applyQ(num, Value);
 }
 
 void DEQLevelView::onDEqQEditingFinished(int num)
@@ -345,7 +353,7 @@ void DEQLevelView::onDEqQEditingFinished(int num)
     if (!filling || !currentRecord())
         return;
     const float q = AllData::clampQ(AllData::textToFloat(bands[num].q->text()));
-    applyQ(num, withinRange(int(AllData::qToRaw(q)), QMin, QMax), q);
+    applyQ(num, AllData::QRange.limit(int(AllData::qToRaw(q))));
 }
 
 void DEQLevelView::applyFreq(int band, int hz)
@@ -353,7 +361,7 @@ void DEQLevelView::applyFreq(int band, int hz)
     AllData::ChData.InCh[EditorSupport::currentInput()].DEQFreq[band] = hz;
     {
         WidgetWriteScope scope(filling);
-        bands[band].freq->setText(EditorSupport::plainText(hz));
+        showFreq(band, hz);
         bands[band].freq->setNumValue(band, hz);
     }
     AllData::propagateInputLink(LinkDeqFreq, band);

@@ -89,12 +89,15 @@ private:
     void focusStep();
 
     // Shared ends of the handlers of one value.
-    void storeGain(int band, int raw, double shownDb);
+    void storeGain(int band, int raw);
     void applyGain(int band);
-    void applyQ(int band, int raw, double shownQ);
+    void applyQ(int band, int raw);
     void applyFreq(int band, int hz);
     void applyStart(int band, int start);
     void applyClose(int band, int close);
+    void showGain(int band, int raw);
+    void showQ(int band, int raw);
+    void showFreq(int band, int hz);
     void showStart(int band, int raw);
     void showClose(int band, int raw);
     void showOnOff(int band, bool on);

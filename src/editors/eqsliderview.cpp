@@ -8,14 +8,107 @@
 #include "pagestyles.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <iterator>
 
 using EditorSupport::WidgetWriteScope;
 
 namespace
 {
 constexpr quint8 FlatGain = 120;
-constexpr quint8 QByteOfType0 = 40;
-constexpr quint8 QByteOfOtherTypes = 80;
+
+// Holds the scale labels beside the band faders, each label's middle at the
+// height of a fader's handle at the label's value, so that the scale reads
+// true at any height. The scale column is as high as the fader columns (both
+// stand over a 20 px label row), so the handle is computed for that height.
+class FaderScaleLayout : public QLayout
+{
+public:
+    FaderScaleLayout(const QSlider *fader, int labelGap) : fader(fader), labelGap(labelGap) {}
+    ~FaderScaleLayout() override
+    {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    void addLabel(QWidget *label, int value)
+    {
+        addChildWidget(label);
+        marks.append({new QWidgetItem(label), value});
+        invalidate();
+    }
+
+    void addItem(QLayoutItem *item) override { marks.append({item, fader->minimum()}); }
+    int count() const override { return marks.size(); }
+    QLayoutItem *itemAt(int index) const override
+    {
+        return index >= 0 && index < marks.size() ? marks.at(index).item : nullptr;
+    }
+    QLayoutItem *takeAt(int index) override
+    {
+        return index >= 0 && index < marks.size() ? marks.takeAt(index).item : nullptr;
+    }
+
+    // As much room as the labels had stacked with their gaps in the form.
+    QSize minimumSize() const override
+    {
+        QSize size;
+        for (const Mark &mark : marks) {
+            const QSize label = mark.item->minimumSize();
+            size = QSize(qMax(size.width(), label.width()), size.height() + label.height());
+        }
+        if (!marks.isEmpty())
+            size.rheight() += labelGap * (marks.size() - 1);
+        return size;
+    }
+    QSize sizeHint() const override { return minimumSize(); }
+
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        for (const Mark &mark : marks) {
+            const int height = mark.item->sizeHint().height();
+            const int middle = rect.top() + handleMiddle(mark.value, rect.height());
+            mark.item->setGeometry(QRect(rect.left(), middle - height / 2, rect.width(), height));
+        }
+    }
+
+private:
+    struct Mark {
+        QLayoutItem *item;
+        int value;
+    };
+
+    // The handle's middle as the fader's style places it at value, in a
+    // fader of the given height.
+    int handleMiddle(int value, int height) const
+    {
+        QStyleOptionSlider option;
+        option.initFrom(fader);
+        option.rect = QRect(0, 0, qMax(fader->width(), fader->sizeHint().width()), height);
+        option.subControls = QStyle::SC_None;
+        option.orientation = fader->orientation();
+        option.minimum = fader->minimum();
+        option.maximum = fader->maximum();
+        option.sliderPosition = value;
+        option.sliderValue = value;
+        option.singleStep = fader->singleStep();
+        option.pageStep = fader->pageStep();
+        option.upsideDown = !fader->invertedAppearance();
+        return fader->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, fader)
+            .center()
+            .y();
+    }
+
+    const QSlider *fader;
+    int labelGap;
+    QList<Mark> marks;
+};
 } // namespace
 
 EQSliderView::EQSliderView(QWidget *parent) : QWidget(parent), ui(new Ui::EQSliderView)
@@ -31,18 +124,6 @@ EQSliderView::EQSliderView(QWidget *parent) : QWidget(parent), ui(new Ui::EQSlid
 EQSliderView::~EQSliderView()
 {
     delete ui;
-}
-
-quint8 EQSliderView::bandQByte(int qType)
-{
-    return qType != 0 ? QByteOfOtherTypes : QByteOfType0;
-}
-
-void EQSliderView::applyQType(InChannel &record)
-{
-    const quint8 q = bandQByte(record.GEQQType);
-    for (int b = 0; b < AllData::GeqBands; ++b)
-        record.GEQQ[b] = q;
 }
 
 QSlider *EQSliderView::bandSlider(int band) const
@@ -65,6 +146,23 @@ void EQSliderView::initWidget()
     qTypeNames << QStringLiteral("GQ600") << QStringLiteral("Sqecial");
     WidgetWriteScope scope(filling);
     ui->comboBox_QType->addItems(qTypeNames);
+    placeScaleLabels();
+}
+
+// The five scale labels, +12 dB down to -12 dB, mark the top, the quarters
+// and the bottom of the faders' range.
+void EQSliderView::placeScaleLabels()
+{
+    QLabel *const labels[] = {ui->label_dB1, ui->label_dB2, ui->label_dB3, ui->label_dB4,
+                              ui->label_dB5};
+    const int steps = int(std::size(labels)) - 1;
+    const AllData::RawRange range = AllData::GeqGainRange;
+    auto *scale = new FaderScaleLayout(bandSlider(0), ui->verticalLayout->spacing());
+    for (int k = 0; k <= steps; ++k) {
+        ui->verticalLayout->removeWidget(labels[k]);
+        scale->addLabel(labels[k], range.max - k * (range.max - range.min) / steps);
+    }
+    ui->verticalLayout->addLayout(scale);
 }
 
 void EQSliderView::initConnect()
@@ -139,9 +237,8 @@ void EQSliderView::on_comboBox_QType_currentIndexChanged(int index)
     const int ch = EditorSupport::currentInput();
     if (!filling || ch < 0 || index < 0)
         return;
-    AllData::ChData.InCh[ch].GEQQType = quint8(index);
+    AllData::setGeqQType(ch, index);
     emit sigGEqQType(index);
-    AllData::propagateInputLink(LinkDeqType, -1);
     sendCommand(CmdEq, 8, ch, -1);
 }
 
@@ -159,8 +256,9 @@ void EQSliderView::on_pushButton_StraightIn_clicked()
     emit sigPass();
 }
 
-// The reset also brings the band Q bytes to those of the reset type, so the
-// next band command carries the Q the device uses after its own reset.
+// The reset also brings the band Q bytes to those of the reset type, in the
+// group too, so the next band command carries the Q the device uses after its
+// own reset.
 void EQSliderView::on_pushButton_Restoration_clicked()
 {
     emit sigClearFocus();
@@ -173,11 +271,10 @@ void EQSliderView::on_pushButton_Restoration_clicked()
         record.GEQQType = 0;
         for (int b = 0; b < AllData::GeqBands; ++b) {
             record.GEQGain[b] = FlatGain;
-            record.GEQQ[b] = bandQByte(record.GEQQType);
             bandSlider(b)->setValue(FlatGain);
             AllData::propagateInputLink(LinkBandReset, b);
-            AllData::propagateInputLink(LinkBandQ, b);
         }
+        AllData::setGeqQType(ch, record.GEQQType);
         ui->comboBox_QType->setCurrentIndex(0);
     }
     sendCommand(CmdBulk, 4, ch, -1);

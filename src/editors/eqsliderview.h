@@ -28,12 +28,6 @@ public:
     void refreshChannel(int n);
     QSlider *bandSlider(int band) const;
 
-    // The band Q byte every graphic-EQ band of an input carries under a Q
-    // type: 40 (Q 4.0) for type 0, 80 (Q 8.0) for any other.
-    static quint8 bandQByte(int qType);
-    // Writes that byte into all 28 bands of the record.
-    static void applyQType(InChannel &record);
-
 signals:
     void sigGEQequalizerValueChanged(int num);
     void sigDisposeData(QString device, ComData &command);
@@ -54,6 +48,7 @@ private slots:
 private:
     void findBandSliders();
     void initWidget();
+    void placeScaleLabels();
     void initConnect();
     void retranslate();
     void sendCommand(int cmd, int a, int b, int c);

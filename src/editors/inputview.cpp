@@ -28,45 +28,25 @@ const char ActivePanelButton[] = "QToolButton{background-color: rgb(194, 167, 10
 const char InactivePanelButton[] = "QToolButton{background-color: rgb(58, 58, 58);"
                                    "border-bottom-left-radius:7px;border-bottom-right-radius:7px;}";
 
-// Raw maxima of threshold, ratio, attack and release.
-constexpr int CompMax[InputView::CompValues] = {56, 100, 127, 127};
+// Threshold, ratio, attack and release.
+constexpr AllData::RawRange CompRange[InputView::CompValues] = {
+    AllData::CompThresholdRange, AllData::CompRatioRange, AllData::TimeRange, AllData::TimeRange};
 // Compressor reset: -50 dB, 0 %, and the shortest non-zero times.
 constexpr quint8 CompReset[InputView::CompValues] = {0, 0, 1, 1};
-constexpr int ThresholdOffset = 50;
 constexpr int EnabledCurve = 127;
-
-int compRawFromTyped(int i, int typed)
-{
-    const int value = AllData::clampByKind(i, typed);
-    switch (i) {
-    case 0:
-        return value + ThresholdOffset;
-    case 2:
-        return AllData::clampCompRaw(i, AllData::msToAttack(value));
-    case 3:
-        return AllData::clampCompRaw(i, AllData::msToRelease(value));
-    default:
-        return value;
-    }
-}
 
 QString compText(int i, int raw)
 {
     switch (i) {
     case 0:
-        return EditorSupport::dbText(AllData::thresholdToDb(raw));
+        return EditorSupport::dbText(AllData::compThresholdShownDb(raw));
     case 1:
-        return EditorSupport::percentText(raw);
+        return EditorSupport::percentText(AllData::compRatioShown(raw));
     case 2:
-        return EditorSupport::msText(AllData::attackToMs(raw));
+        return EditorSupport::msText(AllData::attackShownMs(raw));
     default:
-        return EditorSupport::msText(AllData::releaseToMs(raw));
+        return EditorSupport::msText(AllData::releaseShownMs(raw));
     }
-}
-
-int curveType(int type)
-{
-    return withinRange(type, 0, 2);
 }
 } // namespace
 
@@ -144,7 +124,7 @@ void InputView::initConnect()
     connect(this, &InputView::sigDisposeData, HXSendDatahandle::instance(),
             &HXSendDatahandle::onDisposeData);
     for (int k = 0; k < CompValues; ++k) {
-        compEdits[k]->setRange(0, CompMax[k]);
+        compEdits[k]->setRange(CompRange[k].min, CompRange[k].max);
         connect(compEdits[k], &DLineEdit::valueLineEdit, this, &InputView::onLineEditValue_Comp);
     }
 }
@@ -208,12 +188,11 @@ void InputView::refreshChannel(int ch)
     {
         WidgetWriteScope scope(filling);
         for (int i = 0; i < CompValues; ++i) {
-            compEdits[i]->setNumValue(i, withinRange(r.Comp[i], 0, CompMax[i]));
+            compEdits[i]->setNumValue(i, CompRange[i].limit(r.Comp[i]));
             compFaders[i]->setValue(r.Comp[i]);
         }
     }
-    ui->compView->setCompParams(withinRange(r.Comp[0], 0, CompMax[0]),
-                                withinRange(r.Comp[1], 0, CompMax[1]), EnabledCurve, 0, 0);
+    showCompCurve(r);
     showPanel(AllData::ChData.InEqPage != 0);
     if (geqMode)
         refreshGeqChart(ch);
@@ -241,8 +220,7 @@ void InputView::setChartHandles()
 void InputView::refreshGeqChart(int ch)
 {
     setChartHandles();
-    InChannel &r = AllData::ChData.InCh[ch];
-    EQSliderView::applyQType(r);
+    const InChannel &r = AllData::ChData.InCh[ch];
     curve.hpFreq = AllData::clampFilterFreq(r.HPFreq);
     curve.lpFreq = AllData::clampFilterFreq(r.LPFreq);
     curve.hpType = 0;
@@ -250,8 +228,8 @@ void InputView::refreshGeqChart(int ch)
     curve.count = withinRange(r.GEQCount, 0, AllData::GeqBands);
     for (int b = 0; b < curve.count; ++b) {
         curve.freq[b] = float(AllData::clampFreq(r.GEQFreq[b]));
-        curve.gain[b] = AllData::clampEqDb(AllData::geqGainToDb(r.GEQGain[b]));
-        curve.Q[b] = AllData::clampQ(AllData::rawToQ(r.GEQQ[b]));
+        curve.gain[b] = AllData::geqGainShownDb(r.GEQGain[b]);
+        curve.Q[b] = AllData::qShown(r.GEQQ[b]);
         curve.type[b] = 0;
     }
     Chartview::setShowBandMarkers(false);
@@ -273,9 +251,9 @@ void InputView::loadDeqBands(const InChannel &r)
     curve.count = withinRange(r.DEQCount, 0, AllData::DeqBands);
     for (int b = 0; b < curve.count; ++b) {
         curve.freq[b] = float(AllData::clampFreq(r.DEQFreq[b]));
-        curve.gain[b] = AllData::clampEqDb(AllData::eqGainToDb(r.DEQGain[b]));
-        curve.Q[b] = AllData::clampQ(AllData::rawToQ(r.DEQQ[b]));
-        curve.type[b] = curveType(r.DEQType[b]);
+        curve.gain[b] = AllData::eqGainShownDb(r.DEQGain[b]);
+        curve.Q[b] = AllData::qShown(r.DEQQ[b]);
+        curve.type[b] = AllData::DeqTypeRange.limit(r.DEQType[b]);
     }
 }
 
@@ -362,11 +340,17 @@ void InputView::setClearFocus()
 
 // ---- compressor
 
+// The curve of what the page shows, on a refresh and while editing alike.
+void InputView::showCompCurve(const InChannel &r)
+{
+    ui->compView->setCompParams(AllData::CompThresholdRange.limit(r.Comp[0]),
+                                AllData::compRatioShown(r.Comp[1]), EnabledCurve, 0, 0);
+}
+
 void InputView::compChanged(int i)
 {
     const int ch = EditorSupport::currentInput();
-    const InChannel &r = AllData::ChData.InCh[ch];
-    ui->compView->setCompParams(r.Comp[0], r.Comp[1], EnabledCurve, 0, 0);
+    showCompCurve(AllData::ChData.InCh[ch]);
     AllData::propagateInputLink(LinkThreshold + i, -1);
     sendCommand(CmdDynamics, 2 + i, ch, -1);
 }
@@ -414,7 +398,7 @@ void InputView::onInputCompeditingFinished(int i)
     InChannel &r = AllData::ChData.InCh[ch];
     {
         WidgetWriteScope scope(filling);
-        r.Comp[i] = quint8(compRawFromTyped(i, typed));
+        r.Comp[i] = quint8(AllData::compRawFromTyped(i, typed));
         showCompText(i);
         compEdits[i]->setNumValue(i, r.Comp[i]);
         qCDebug(lcEditors) << "InputView::onInputCompeditingFinished" << r.Comp[i] << i << typed;
@@ -441,14 +425,15 @@ void InputView::on_pushButton_RMS_clicked()
     }
     for (int i = 0; i < CompValues; ++i)
         AllData::propagateInputLink(LinkThreshold + i, -1);
-    ui->compView->setCompParams(r.Comp[0], r.Comp[1], EnabledCurve, 0, 0);
+    showCompCurve(r);
     sendCommand(CmdBulk, 5, ch, -1);
 }
 
 // ---- the chart
 
 // Only the three dynamic-EQ bands are edited on the chart; any other item
-// (crossover handles, a missing or negative item) is left alone.
+// (crossover handles, a missing or negative item) is left alone. The chart's
+// readout then shows the gain step that is stored and sent.
 void InputView::EQ_ValueChange(GEQ_Param Param)
 {
     const int band = Param.itemFreq >> 16;
@@ -457,8 +442,9 @@ void InputView::EQ_ValueChange(GEQ_Param Param)
         return;
     InChannel &r = AllData::ChData.InCh[ch];
     r.DEQFreq[band] = AllData::clampFreq(Param.itemFreq & 0xFFFF);
-    r.DEQGain[band] = quint8(withinRange(AllData::dbToEqGain(Param.gain), 0, 210));
-    r.DEQQ[band] = quint8(withinRange(int(AllData::qToRaw(Param.Q)), 3, 150));
+    r.DEQGain[band] = quint8(AllData::EqGainRange.limit(AllData::dbToEqGain(Param.gain)));
+    r.DEQQ[band] = quint8(AllData::QRange.limit(int(AllData::qToRaw(Param.Q))));
+    ui->chartView->setSelectedGain(AllData::eqGainShownDb(r.DEQGain[band]));
     ui->page_DEQLevelView->refreshChannel(ch);
     WidgetWriteScope scope(filling);
     AllData::propagateInputLink(LinkDeqGain, band);
@@ -486,7 +472,7 @@ void InputView::onGEQequalizerValueChanged(int num)
     if (ch < 0)
         return;
     selectBand(num);
-    ui->chartView->setSelectedGain(AllData::geqGainToDb(AllData::ChData.InCh[ch].GEQGain[num]));
+    ui->chartView->setSelectedGain(AllData::geqGainShownDb(AllData::ChData.InCh[ch].GEQGain[num]));
 }
 
 // The reset brings gains and band Q back; the chart takes both.
@@ -498,8 +484,8 @@ void InputView::onEQrestoration()
     const InChannel &r = AllData::ChData.InCh[ch];
     WidgetWriteScope scope(filling);
     for (int b = 0; b < AllData::GeqBands; ++b) {
-        curve.gain[b] = AllData::geqGainToDb(r.GEQGain[b]);
-        curve.Q[b] = AllData::rawToQ(r.GEQQ[b]);
+        curve.gain[b] = AllData::geqGainShownDb(r.GEQGain[b]);
+        curve.Q[b] = AllData::qShown(r.GEQQ[b]);
     }
     Chartview::selected = -1;
     ui->chartView->setCurveData(curve);
@@ -512,17 +498,17 @@ void InputView::onPass()
         ui->chartView->setEqOn(AllData::ChData.InCh[ch].GEQBypass != 0);
 }
 
+// The panel has stored the type and its band Q bytes; the chart draws them.
 void InputView::onGEqQType(int num)
 {
+    Q_UNUSED(num)
     const int ch = EditorSupport::currentInput();
     if (ch < 0)
         return;
-    InChannel &r = AllData::ChData.InCh[ch];
+    const InChannel &r = AllData::ChData.InCh[ch];
     Chartview::selected = -1;
-    for (int b = 0; b < AllData::GeqBands; ++b) {
-        r.GEQQ[b] = EQSliderView::bandQByte(num);
-        ui->chartView->setBandQ(b, AllData::rawToQ(r.GEQQ[b]));
-    }
+    for (int b = 0; b < AllData::GeqBands; ++b)
+        ui->chartView->setBandQ(b, AllData::qShown(r.GEQQ[b]));
     ui->chartView->redrawAll();
 }
 
@@ -532,7 +518,7 @@ void InputView::onDEqGainValueChanged(int num)
     if (ch < 0)
         return;
     selectBand(num);
-    ui->chartView->setSelectedGain(AllData::eqGainToDb(AllData::ChData.InCh[ch].DEQGain[num]));
+    ui->chartView->setSelectedGain(AllData::eqGainShownDb(AllData::ChData.InCh[ch].DEQGain[num]));
 }
 
 void InputView::onDEqFreqValueChanged(int num)
@@ -541,7 +527,7 @@ void InputView::onDEqFreqValueChanged(int num)
     if (ch < 0)
         return;
     selectBand(num);
-    ui->chartView->setSelectedFreq(AllData::ChData.InCh[ch].DEQFreq[num]);
+    ui->chartView->setSelectedFreq(AllData::clampFreq(AllData::ChData.InCh[ch].DEQFreq[num]));
 }
 
 void InputView::onDEqQValueChanged(int num)
@@ -550,7 +536,7 @@ void InputView::onDEqQValueChanged(int num)
     if (ch < 0)
         return;
     selectBand(num);
-    ui->chartView->setSelectedQ(AllData::rawToQ(AllData::ChData.InCh[ch].DEQQ[num]));
+    ui->chartView->setSelectedQ(AllData::qShown(AllData::ChData.InCh[ch].DEQQ[num]));
 }
 
 void InputView::onDEqSW(int num)

@@ -79,6 +79,7 @@ private:
 
     void showPanel(bool geq);
     void showCompText(int i);
+    void showCompCurve(const InChannel &record);
     void compChanged(int i);
     void selectBand(int band);
     void loadDeqBands(const InChannel &record);

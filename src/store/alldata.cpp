@@ -1132,17 +1132,17 @@ float AllData::clampGainDb(float x)
 
 float AllData::clampEqDb(float x)
 {
-    return limitF(x, -30.0f, 12.0f);
+    return limitF(x, eqGainToDb(EqGainRange.min), eqGainToDb(EqGainRange.max));
 }
 
 float AllData::clampQ(float x)
 {
-    return limitF(x, 0.3f, 15.0f);
+    return limitF(x, rawToQ(QRange.min), rawToQ(QRange.max));
 }
 
 int AllData::clampFreq(int v)
 {
-    return limit(v, 20, 20000);
+    return FreqRange.limit(v);
 }
 
 int AllData::clampFilterFreq(int v)
@@ -1174,9 +1174,71 @@ int AllData::clampCompRaw(int kind, int v)
         return clampByKind(kind, v);
     case 2:
     case 3:
-        return limit(v, 0, 127);
+        return TimeRange.limit(v);
     default:
         return v;
+    }
+}
+
+// ---- stored values as the pages show them
+
+float AllData::eqGainShownDb(int raw)
+{
+    return eqGainToDb(EqGainRange.limit(raw));
+}
+
+float AllData::geqGainShownDb(int raw)
+{
+    return geqGainToDb(GeqGainRange.limit(raw));
+}
+
+float AllData::qShown(int raw)
+{
+    return rawToQ(QRange.limit(raw));
+}
+
+int AllData::compThresholdShownDb(int raw)
+{
+    return thresholdToDb(CompThresholdRange.limit(raw));
+}
+
+int AllData::compRatioShown(int raw)
+{
+    return CompRatioRange.limit(raw);
+}
+
+int AllData::attackShownMs(int raw)
+{
+    return attackToMs(TimeRange.limit(raw));
+}
+
+int AllData::releaseShownMs(int raw)
+{
+    return releaseToMs(TimeRange.limit(raw));
+}
+
+int AllData::startLevelShownDbu(int raw)
+{
+    return startLevelToDbu(DeqLevelRange.limit(raw));
+}
+
+int AllData::closeLevelShownDbu(int raw)
+{
+    return closeLevelToDbu(DeqLevelRange.limit(raw));
+}
+
+int AllData::compRawFromTyped(int kind, int typed)
+{
+    const int value = clampByKind(kind, typed);
+    switch (kind) {
+    case 0:
+        return value - thresholdToDb(0);
+    case 2:
+        return TimeRange.limit(msToAttack(value));
+    case 3:
+        return TimeRange.limit(msToRelease(value));
+    default:
+        return value;
     }
 }
 
@@ -1218,6 +1280,29 @@ void AllData::propagateOutputLink(int kind, int a)
 {
     propagateGroup(ChData.OutCh, OutputCount, sourceRecord(kind, a, FirstOutputPage), kind, a,
                    copyOutputKind);
+}
+
+quint8 AllData::geqBandQ(int qType)
+{
+    return qType != 0 ? 80 : 40;
+}
+
+// The type and the band Q bytes travel together, so that a saved file, a
+// copy and the next band command of every member hold the Q of their type.
+void AllData::setGeqQType(int ch, int qType)
+{
+    if (!isInputChannel(ch))
+        return;
+    const auto apply = [qType](InChannel &record) {
+        record.GEQQType = quint8(qType);
+        std::fill_n(record.GEQQ, GeqBands, geqBandQ(qType));
+    };
+    apply(ChData.InCh[ch]);
+    propagateGroup(ChData.InCh, InputCount, ch, LinkDeqType, Absent,
+                   [&apply](int, int, const InChannel &, InChannel &member) {
+                       apply(member);
+                       return true;
+                   });
 }
 
 // ---- settings file

@@ -256,6 +256,39 @@ public:
     static int clampFilterFreq(int v);
     static int clampByKind(int kind, int v);
 
+    // Value ranges, and stored values as the pages show them. Each value a
+    // page edits has one raw range: what its fader and its stepped edit cover.
+    // A page shows a stored value limited to that range, in display units, so
+    // that a field and the fader beside it agree on a byte from a file or the
+    // device beyond the range; the stored byte stays until the user edits it.
+    // A frequency is shown as clampFreq gives it.
+    struct RawRange {
+        int min;
+        int max;
+        constexpr int limit(int raw) const { return raw < min ? min : (raw > max ? max : raw); }
+    };
+    static constexpr RawRange EqGainRange{0, 210};       // parametric and dynamic EQ band gain
+    static constexpr RawRange GeqGainRange{0, 240};      // graphic-EQ band gain
+    static constexpr RawRange QRange{3, 150};            // band Q x 10
+    static constexpr RawRange FreqRange{20, 20000};      // band and crossover frequency in Hz
+    static constexpr RawRange CompThresholdRange{0, 56}; // input compressor: -50..+6 dB
+    static constexpr RawRange CompRatioRange{0, 100};    // input compressor: per cent
+    static constexpr RawRange TimeRange{0, 127};         // attack and release
+    static constexpr RawRange DeqLevelRange{0, 48};      // dynamic-EQ start and close level
+    static constexpr RawRange DeqTypeRange{0, 2};        // peaking, low shelf, high shelf
+    static float eqGainShownDb(int raw);
+    static float geqGainShownDb(int raw);
+    static float qShown(int raw);
+    static int compThresholdShownDb(int raw);
+    static int compRatioShown(int raw);
+    static int attackShownMs(int raw);
+    static int releaseShownMs(int raw);
+    static int startLevelShownDbu(int raw);
+    static int closeLevelShownDbu(int raw);
+    // A compressor value typed in display units (kind 0 threshold in dB, 1
+    // ratio in per cent, 2 attack and 3 release in ms) as its raw byte.
+    static int compRawFromTyped(int kind, int typed);
+
     // Edit-field text.
     static int textToInt(const QString &text);
     static float textToFloat(const QString &text);
@@ -268,6 +301,12 @@ public:
     // Link groups.
     static void propagateInputLink(int kind, int a);
     static void propagateOutputLink(int kind, int a);
+    // The band Q byte every graphic-EQ band carries under a Q type: 40 (Q 4.0)
+    // for type 0, 80 (Q 8.0) for any other, as the device sets them.
+    static quint8 geqBandQ(int qType);
+    // Input ch takes the graphic-EQ Q type and the Q bytes of its bands, and
+    // so does every other member of its link group.
+    static void setGeqQType(int ch, int qType);
     // Link bytes name a group's head: inputs as index + 1, outputs as index + 5.
     static constexpr int InputLinkBase = 1;
     static constexpr int OutputLinkBase = 5;

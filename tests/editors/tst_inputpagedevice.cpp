@@ -27,6 +27,9 @@ namespace
 {
 
 constexpr int inEqPageByte = 1164;
+// Within an input block: the dynamic-EQ gains and Q bytes, one per band.
+constexpr int deqGainOffset = 127;
+constexpr int deqQOffset = 130;
 
 // A varied image: no locks, no link groups, a valid source, the graphic-EQ
 // panel chosen, and band Q bytes that match each input's Q type, as the
@@ -58,6 +61,11 @@ private slots:
     void sessionOnAllInputControlsReachesTheProcessor();
 
 private:
+    int deviceInputByte(int ch, int offset) const
+    {
+        return quint8(fake->image().at(ch * AllData::InputBlockSize + offset));
+    }
+
     // Everything but the panel choice, which no command carries.
     bool deviceMatchesStoreButPanel()
     {
@@ -127,6 +135,16 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     typeInto(child<DLineEdit>(deq, "lineEdit_Q2"), "3.3");
     typeInto(child<DLineEdit>(deq, "lineEdit_Freq3"), "4321.6");
+    QTRY_VERIFY(deviceMatchesStoreButPanel());
+    // Values typed between two steps: the field shows the step stored and sent.
+    typeInto(child<DLineEdit>(deq, "lineEdit_Gain2"), "-1.37");
+    QCOMPARE(child<DLineEdit>(deq, "lineEdit_Gain2")->text(), QStringLiteral("-1.4dB"));
+    QCOMPARE(int(AllData::ChData.InCh[1].DEQGain[1]), 143);
+    QTRY_COMPARE(deviceInputByte(1, deqGainOffset + 1), 143);
+    typeInto(child<DLineEdit>(deq, "lineEdit_Q1"), "2.57");
+    QCOMPARE(child<DLineEdit>(deq, "lineEdit_Q1")->text(), QStringLiteral("2.6"));
+    QCOMPARE(int(AllData::ChData.InCh[1].DEQQ[0]), 26);
+    QTRY_COMPARE(deviceInputByte(1, deqQOffset), 26);
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     child<QComboBox>(deq, "comboBox_Type2")->setCurrentIndex(2);
     QTest::mouseClick(child<QPushButton>(deq, "pushButton_StraightIn1"), Qt::LeftButton);

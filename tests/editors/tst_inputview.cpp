@@ -83,17 +83,23 @@ private slots:
     void afterConstructionTheGraphicEqShows();
     void refreshSendsNothing_data();
     void refreshSendsNothing();
-    void refreshForcesGraphicEqQBytes_data();
-    void refreshForcesGraphicEqQBytes();
+    void refreshDrawsTheStoredGraphicEqQBytes_data();
+    void refreshDrawsTheStoredGraphicEqQBytes();
     void valuesBeyondRangeAreLimitedForTheWidgets();
+    void allOnesImageShowsWhatTheFadersShow_data();
+    void allOnesImageShowsWhatTheFadersShow();
+    void graphicEqScaleReadsTrue();
 
     void compressorControls_data();
     void compressorControls();
     void compressorResetIsOneBulkFrame();
+    void compressorCurveDrawsTheShownValuesWhileEditing();
 
     void graphicEqFaders_data();
     void graphicEqFaders();
     void qTypeSwitchRewritesQBytes();
+    void qTypeOnALinkedInputRewritesEveryMembersQBytes_data();
+    void qTypeOnALinkedInputRewritesEveryMembersQBytes();
     void straightThroughToggles();
     void graphicEqResetIsOneBulkFrameAndSetsQBytes();
 
@@ -106,11 +112,13 @@ private slots:
     void dynamicEqResetIsOneBulkFrame();
 
     void draggingADynamicEqBandSendsItsCommand();
+    void chartReadoutShowsTheStoredGain();
     void chartEditsDoNothingUnderTheGraphicEq();
     void otherChartItemsAreNeverDynamicEqBands_data();
     void otherChartItemsAreNeverDynamicEqBands();
 
     void linkedInputsReceiveEveryEdit();
+    void linkedInputsReceiveDynamicEqFaderAndChartEdits();
     void channelButtons();
     void deviceVariantHidesChannelButtons_data();
     void deviceVariantHidesChannelButtons();
@@ -243,33 +251,37 @@ void TestInputView::refreshSendsNothing()
     }
 }
 
-void TestInputView::refreshForcesGraphicEqQBytes_data()
+void TestInputView::refreshDrawsTheStoredGraphicEqQBytes_data()
 {
     QTest::addColumn<int>("qType");
     QTest::addColumn<int>("qByte");
-    QTest::newRow("GQ600") << 0 << 40;
-    QTest::newRow("Sqecial") << 1 << 80;
+    QTest::addColumn<float>("chartQ");
+    QTest::newRow("GQ600 with its bytes") << 0 << 40 << 4.0f;
+    QTest::newRow("Sqecial with its bytes") << 1 << 80 << 8.0f;
+    QTest::newRow("GQ600 with other bytes") << 0 << 7 << 0.7f;
+    QTest::newRow("Sqecial with bytes beyond range") << 1 << 255 << 15.0f;
 }
 
-void TestInputView::refreshForcesGraphicEqQBytes()
+// A refresh only reads the store: the chart draws the band Q bytes the
+// record holds, whatever its type.
+void TestInputView::refreshDrawsTheStoredGraphicEqQBytes()
 {
     QFETCH(int, qType);
     QFETCH(int, qByte);
+    QFETCH(float, chartQ);
     InChannel &r = AllData::ChData.InCh[1];
     r.GEQQType = quint8(qType);
     for (quint8 &q : r.GEQQ)
-        q = 7;
+        q = quint8(qByte);
+    const QByteArray before = AllData::buildImage();
     show(1, true);
-    for (int b = 0; b < 28; ++b)
-        QCOMPARE(int(r.GEQQ[b]), qByte);
-    for (int b = 28; b < 31; ++b)
-        QCOMPARE(int(r.GEQQ[b]), 7);
+    QCOMPARE(AllData::buildImage(), before);
     QCOMPARE(child<QComboBox>("comboBox_QType")->currentIndex(), qType);
-    QCOMPARE(child<Chartview>("chartView")->curveData().Q[9], qByte / 10.0f);
+    QCOMPARE(child<Chartview>("chartView")->curveData().Q[9], chartQ);
 }
 
 // Bytes an image may hold beyond any range: the widgets step and index
-// within theirs, the texts show what the record holds.
+// within theirs, and the texts show the value the faders show.
 void TestInputView::valuesBeyondRangeAreLimitedForTheWidgets()
 {
     InChannel &r = AllData::ChData.InCh[0];
@@ -285,7 +297,8 @@ void TestInputView::valuesBeyondRangeAreLimitedForTheWidgets()
     QCOMPARE(child<QComboBox>("comboBox_Type2")->currentIndex(), 2);
     QCOMPARE(child<DLineEdit>("lineEdit_Gain1")->value(), 210);
     QCOMPARE(child<DLineEdit>("lineEdit_StartLevel3")->value(), 48);
-    QCOMPARE(child<DLineEdit>("lineEdit_StartLevel3")->text(), QStringLiteral("54dBu"));
+    QCOMPARE(child<DLineEdit>("lineEdit_StartLevel3")->text(), QStringLiteral("12dBu"));
+    QCOMPARE(int(r.DEQStart[2]), 90);
     QCOMPARE(child<DLineEdit>("lineEdit_Freq1")->value(), 20000);
     QCOMPARE(child<Chartview>("chartView")->curveData().count, 0);
     r.DEQCount = 3;
@@ -300,6 +313,104 @@ void TestInputView::valuesBeyondRangeAreLimitedForTheWidgets()
     QCOMPARE(child<Chartview>("chartView")->curveData().gain[3], 12.0f);
     QCOMPARE(child<Chartview>("chartView")->curveData().freq[4], 20.0f);
     QVERIFY(sent->payloads.isEmpty());
+}
+
+void TestInputView::allOnesImageShowsWhatTheFadersShow_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("fader");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("threshold") << "lineEdit_InputA"
+                               << "verticalSlider_InputA" << 56 << "6dB";
+    QTest::newRow("ratio") << "lineEdit_InputA_2"
+                           << "verticalSlider_InputA_2" << 100 << "100%";
+    QTest::newRow("attack") << "lineEdit_InputA_3"
+                            << "verticalSlider_InputA_3" << 127 << "500ms";
+    QTest::newRow("release") << "lineEdit_InputA_4"
+                             << "verticalSlider_InputA_4" << 127 << "2000ms";
+    QTest::newRow("dynamic-EQ gain") << "lineEdit_Gain1"
+                                     << "verticalSlider_EQ1" << 210 << "12dB";
+    QTest::newRow("start level") << "lineEdit_StartLevel2"
+                                 << "horizontalSlider_StartLevel2" << 48 << "12dBu";
+    QTest::newRow("close level") << "lineEdit_ColseLevel3"
+                                 << "horizontalSlider_ColseLevel3" << 48 << "18dBu";
+    QTest::newRow("Q") << "lineEdit_Q1" << QString() << 150 << "15";
+    QTest::newRow("frequency") << "lineEdit_Freq2" << QString() << 20000 << "20000";
+}
+
+// A file or device image of 0xFF bytes: each field shows the value its fader
+// and its steps are limited to, and the stored bytes stay as read.
+void TestInputView::allOnesImageShowsWhatTheFadersShow()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, fader);
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    QByteArray image(AllData::ImageSize, char(0xFF));
+    AllData::parseImage(image);
+    AllData::ChData.InEqPage = 0;
+    const QByteArray stored = AllData::buildImage();
+    show(0, false);
+    QCOMPARE(child<DLineEdit>(edit)->text(), text);
+    QCOMPARE(child<DLineEdit>(edit)->value(), step);
+    if (!fader.isEmpty())
+        QCOMPARE(child<QSlider>(fader)->value(), step);
+    QCOMPARE(AllData::buildImage(), stored);
+    QCOMPARE(int(AllData::ChData.InCh[0].DEQQ[0]), 0xFF);
+    QCOMPARE(child<COMP_VIEW>("compView")->threshold(), 6);
+    QCOMPARE(child<COMP_VIEW>("compView")->slope(), 100);
+    QVERIFY(sent->payloads.isEmpty());
+}
+
+// The scale beside the graphic-EQ faders: each label sits level with a
+// fader's handle at the gain it names, at any page height.
+void TestInputView::graphicEqScaleReadsTrue()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto *panel = child<EQSliderView>("page_EQSliderView");
+    QSlider *fader = panel->bandSlider(0);
+    const QColor disc(183, 154, 89); // the handle picture's colour
+    const auto handleMiddle = [&] {
+        const QImage image = fader->grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - disc.red()) < 30 && qAbs(c.green() - disc.green()) < 30 &&
+                    qAbs(c.blue() - disc.blue()) < 30) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return first < 0 ? -1000 : fader->mapTo(panel, QPoint(0, (first + last) / 2)).y();
+    };
+    const QList<QPair<QString, double>> marks = {
+        {"+12", 12}, {"+6", 6}, {"0dB", 0}, {"-6", -6}, {"-12", -12}};
+    for (const QSize size : {QSize(1200, 600), QSize(1290, 640), QSize(1290, 760)}) {
+        page->resize(size);
+        QTRY_COMPARE(page->size(), size);
+        for (int k = 0; k < marks.size(); ++k) {
+            auto *label = child<QLabel>(QStringLiteral("label_dB%1").arg(k + 1));
+            QCOMPARE(label->text(), marks[k].first);
+            const int raw = AllData::dbToGeqGain(float(marks[k].second));
+            QCOMPARE(AllData::geqGainToDb(raw), float(marks[k].second));
+            AllData::ChData.InCh[0].GEQGain[0] = quint8(raw);
+            show(0, true);
+            QCOMPARE(fader->value(), raw);
+            const int labelMiddle = label->mapTo(panel, QPoint(0, label->height() / 2)).y();
+            QVERIFY2(qAbs(labelMiddle - handleMiddle()) <= 1,
+                     qPrintable(QStringLiteral("%1 at %2, handle at %3 (page %4 high)")
+                                    .arg(label->text())
+                                    .arg(labelMiddle)
+                                    .arg(handleMiddle())
+                                    .arg(size.height())));
+        }
+    }
 }
 
 void TestInputView::compressorControls_data()
@@ -366,6 +477,28 @@ void TestInputView::compressorResetIsOneBulkFrame()
     QCOMPARE(child<COMP_VIEW>("compView")->threshold(), -50);
 }
 
+// The curve shows what the fields show, on a refresh and while editing: a
+// ratio byte beyond its range is drawn at 100 % either way.
+void TestInputView::compressorCurveDrawsTheShownValuesWhileEditing()
+{
+    InChannel &r = AllData::ChData.InCh[0];
+    r.Comp[0] = 200;
+    r.Comp[1] = 255;
+    show(0, true);
+    auto *curve = child<COMP_VIEW>("compView");
+    QCOMPARE(curve->threshold(), 6);
+    QCOMPARE(curve->slope(), 100);
+    child<QSlider>("verticalSlider_InputA")->setValue(20);
+    QCOMPARE(curve->threshold(), -30);
+    QCOMPARE(curve->slope(), 100);
+    QCOMPARE(int(r.Comp[1]), 255);
+    QCOMPARE(sent->take(), frames({"05020014"}));
+    r.Comp[0] = 200;
+    typeInto(child<DLineEdit>("lineEdit_InputA_2"), "40");
+    QCOMPARE(curve->threshold(), 6);
+    QCOMPARE(curve->slope(), 40);
+}
+
 void TestInputView::graphicEqFaders_data()
 {
     QTest::addColumn<int>("ch");
@@ -425,6 +558,59 @@ void TestInputView::qTypeSwitchRewritesQBytes()
     QVERIFY(sent->payloads.isEmpty());
 }
 
+void TestInputView::qTypeOnALinkedInputRewritesEveryMembersQBytes_data()
+{
+    QTest::addColumn<QList<int>>("group");
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<int>("qType");
+    QTest::addColumn<int>("qByte");
+    QTest::newRow("A of A+B to Sqecial") << QList<int>{0, 1} << 0 << 1 << 80;
+    QTest::newRow("B of A+B to GQ600") << QList<int>{0, 1} << 1 << 0 << 40;
+    QTest::newRow("C of B+C+D to Sqecial") << QList<int>{1, 2, 3} << 2 << 1 << 80;
+    QTest::newRow("D of A+D to GQ600") << QList<int>{0, 3} << 3 << 0 << 40;
+}
+
+// The type and the band Q bytes reach every member together: a saved image
+// holds them, and a member's next band command carries its new Q.
+void TestInputView::qTypeOnALinkedInputRewritesEveryMembersQBytes()
+{
+    QFETCH(QList<int>, group);
+    QFETCH(int, edited);
+    QFETCH(int, qType);
+    QFETCH(int, qByte);
+    for (int ch = 0; ch < AllData::InputCount; ++ch)
+        AllData::setGeqQType(ch, 1 - qType);
+    const int oldByte = AllData::geqBandQ(1 - qType);
+    linkInputs(group);
+    show(edited, true);
+    child<QComboBox>("comboBox_QType")->setCurrentIndex(qType);
+    QByteArray frame = hex("0408");
+    frame.append(char(edited)).append(char(qType));
+    QCOMPARE(sent->take(), Frames{frame});
+
+    const QByteArray image = AllData::buildImage();
+    for (int ch = 0; ch < AllData::InputCount; ++ch) {
+        const int expected = group.contains(ch) ? qByte : oldByte;
+        const InChannel &r = AllData::ChData.InCh[ch];
+        QCOMPARE(int(r.GEQQType), group.contains(ch) ? qType : 1 - qType);
+        for (int b = 0; b < AllData::GeqBands; ++b) {
+            QCOMPARE(int(r.GEQQ[b]), expected);
+            QCOMPARE(int(quint8(image.at(ch * AllData::InputBlockSize + 38 + b))), expected);
+        }
+    }
+    QCOMPARE(child<Chartview>("chartView")->curveData().Q[13], qByte / 10.0f);
+
+    const int member = group.first() == edited ? group.last() : group.first();
+    show(member, true);
+    QCOMPARE(child<QComboBox>("comboBox_QType")->currentIndex(), qType);
+    QCOMPARE(child<Chartview>("chartView")->curveData().Q[0], qByte / 10.0f);
+    child<QSlider>("verticalSlider_1")->setValue(99);
+    frame = hex("0407");
+    frame.append(char(member)).append('\0').append(char(99)).append(char(qByte));
+    frame.append(hex("1F00"));
+    QCOMPARE(sent->take(), Frames{frame});
+}
+
 void TestInputView::straightThroughToggles()
 {
     show(3, true);
@@ -446,9 +632,9 @@ void TestInputView::straightThroughToggles()
 void TestInputView::graphicEqResetIsOneBulkFrameAndSetsQBytes()
 {
     linkInputs({1, 2});
-    AllData::ChData.InCh[1].GEQQType = 1;
+    AllData::setGeqQType(1, 1);
     show(1, true);
-    QCOMPARE(int(AllData::ChData.InCh[1].GEQQ[3]), 80);
+    QCOMPARE(int(AllData::ChData.InCh[2].GEQQ[3]), 80);
     auto *panel = child<EQSliderView>("page_EQSliderView");
     QSignalSpy restored(panel, &EQSliderView::sigEQrestoration);
     QSignalSpy bandChanged(panel, &EQSliderView::sigGEQequalizerValueChanged);
@@ -533,7 +719,23 @@ void TestInputView::dynamicEqControls_data()
                                       << "lineEdit_Gain1"
                                       << "-0.35"
                                       << "DEQGain" << 0 << 148 << "lineEdit_Gain1"
-                                      << "-0.35dB" << hex("0B080000940A6400");
+                                      << "-0.4dB" << hex("0B080000940A6400");
+    QTest::newRow("gain typed -1.37 shows the stored -1.4")
+        << "typed"
+        << "lineEdit_Gain1"
+        << "-1.37"
+        << "DEQGain" << 0 << 143 << "lineEdit_Gain1"
+        << "-1.4dB" << hex("0B0800008F0A6400");
+    QTest::newRow("Q typed 2.57 shows the stored 2.6") << "typed"
+                                                       << "lineEdit_Q1"
+                                                       << "2.57"
+                                                       << "DEQQ" << 0 << 26 << "lineEdit_Q1"
+                                                       << "2.6" << hex("0B0800008C1A6400");
+    QTest::newRow("Q typed 1.44 shows the stored 1.4") << "typed"
+                                                       << "lineEdit_Q2"
+                                                       << "1.44"
+                                                       << "DEQQ" << 1 << 14 << "lineEdit_Q2"
+                                                       << "1.4" << hex("0B080001910EE803");
     QTest::newRow("gain typed 20") << "typed"
                                    << "lineEdit_Gain3"
                                    << "20"
@@ -768,6 +970,34 @@ void TestInputView::draggingADynamicEqBandSendsItsCommand()
     QCOMPARE(child<QSlider>("verticalSlider_EQ2")->value(), int(r.DEQGain[1]));
 }
 
+// Wherever a drag leaves a band between two gain steps, the chart's readout
+// and its curve show the step that is stored and sent.
+void TestInputView::chartReadoutShowsTheStoredGain()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    show(2, false);
+    auto *chart = child<Chartview>("chartView");
+    const QPoint from = chart->markerRect(1).center().toPoint();
+    QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
+    const InChannel &r = AllData::ChData.InCh[2];
+    for (int dy = -40; dy <= 40; dy += 3) {
+        const QPoint to = from + QPoint(0, dy);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+        const Frames payloads = sent->take();
+        QVERIFY(!payloads.isEmpty());
+        QCOMPARE(int(quint8(payloads.last().at(4))), int(r.DEQGain[1]));
+        const float stored = AllData::eqGainToDb(r.DEQGain[1]);
+        QCOMPARE(chart->curveData().gain[1], stored);
+        const QString gain = QStringLiteral("G:%1 ").arg(double(stored), 0, 'f', 1);
+        QVERIFY2(chart->infoText().contains(gain), qPrintable(chart->infoText() + " " + gain));
+        QCOMPARE(child<DLineEdit>("lineEdit_Gain2")->text(),
+                 AllData::numberText(double(stored)) + "dB");
+    }
+    QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, from);
+}
+
 void TestInputView::chartEditsDoNothingUnderTheGraphicEq()
 {
     show(0, true);
@@ -841,6 +1071,34 @@ void TestInputView::linkedInputsReceiveEveryEdit()
         QCOMPARE(int(quint8(p.at(2))), 0);
     // Input B, not in the group, is untouched.
     QCOMPARE(int(AllData::ChData.InCh[1].GEQGain[6]), int(quint8(100 + (6 * 7 + 1) % 40)));
+}
+
+// The dynamic-EQ gain fader and a band edited on the chart reach the other
+// member; the input outside the group keeps its values.
+void TestInputView::linkedInputsReceiveDynamicEqFaderAndChartEdits()
+{
+    linkInputs({1, 3});
+    show(1, false);
+    const InChannel outside = AllData::ChData.InCh[0];
+    child<QSlider>("verticalSlider_EQ3")->setValue(60);
+    GEQ_Param param;
+    param.gain = 3.0f;
+    param.Q = 2.0f;
+    param.itemFreq = (1 << 16) | 500;
+    emit child<Chartview>("chartView")->valueChange(param);
+    QCOMPARE(sent->take(), frames({"0B080102 3C 0C 401F", "0B080101 A5 14 F401"}));
+    for (int ch : {1, 3}) {
+        const InChannel &r = AllData::ChData.InCh[ch];
+        QCOMPARE(int(r.DEQGain[2]), 60);
+        QCOMPARE(int(r.DEQGain[1]), 165);
+        QCOMPARE(int(r.DEQQ[1]), 20);
+        QCOMPARE(r.DEQFreq[1], 500);
+    }
+    const InChannel &a = AllData::ChData.InCh[0];
+    QCOMPARE(a.DEQGain[2], outside.DEQGain[2]);
+    QCOMPARE(a.DEQGain[1], outside.DEQGain[1]);
+    QCOMPARE(a.DEQQ[1], outside.DEQQ[1]);
+    QCOMPARE(a.DEQFreq[1], outside.DEQFreq[1]);
 }
 
 void TestInputView::channelButtons()

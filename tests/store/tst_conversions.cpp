@@ -54,6 +54,10 @@ private slots:
     void numberText();
     void sliderScale();
     void olderConversions();
+    void shownValues_data();
+    void shownValues();
+    void compressorTyped_data();
+    void compressorTyped();
 };
 
 void TestConversions::eqGainRoundTrips()
@@ -309,6 +313,116 @@ void TestConversions::olderConversions()
     QVERIFY2(
         QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}$")).match(date).hasMatch(),
         qPrintable(date));
+}
+
+void TestConversions::shownValues_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<double>("shown");
+    const auto row = [](const char *kind, int raw, double shown) {
+        QTest::addRow("%s %d", kind, raw) << QString::fromLatin1(kind) << raw << shown;
+    };
+    row("EQ gain", -5, -30);
+    row("EQ gain", 0, -30);
+    row("EQ gain", 157, double(1.4f));
+    row("EQ gain", 210, 12);
+    row("EQ gain", 211, 12);
+    row("EQ gain", 255, 12);
+    row("graphic-EQ gain", -1, -12);
+    row("graphic-EQ gain", 0, -12);
+    row("graphic-EQ gain", 131, double(1.1f));
+    row("graphic-EQ gain", 240, 12);
+    row("graphic-EQ gain", 255, 12);
+    row("Q", 0, double(0.3f));
+    row("Q", 2, double(0.3f));
+    row("Q", 3, double(0.3f));
+    row("Q", 7, double(0.7f));
+    row("Q", 150, 15);
+    row("Q", 255, 15);
+    row("frequency", 19, 20);
+    row("frequency", 1000, 1000);
+    row("frequency", 20000, 20000);
+    row("frequency", 65535, 20000);
+    row("compressor threshold", -1, -50);
+    row("compressor threshold", 0, -50);
+    row("compressor threshold", 56, 6);
+    row("compressor threshold", 57, 6);
+    row("compressor threshold", 255, 6);
+    row("compressor ratio", -1, 0);
+    row("compressor ratio", 42, 42);
+    row("compressor ratio", 100, 100);
+    row("compressor ratio", 255, 100);
+    row("attack", -1, 0);
+    row("attack", 1, 3);
+    row("attack", 127, 500);
+    row("attack", 128, 500);
+    row("attack", 255, 500);
+    row("release", 1, 15);
+    row("release", 127, 2000);
+    row("release", 255, 2000);
+    row("start level", -1, -36);
+    row("start level", 0, -36);
+    row("start level", 48, 12);
+    row("start level", 49, 12);
+    row("start level", 255, 12);
+    row("close level", 0, -30);
+    row("close level", 48, 18);
+    row("close level", 255, 18);
+    row("dynamic-EQ type", 2, 2);
+    row("dynamic-EQ type", 3, 2);
+    row("dynamic-EQ type", 255, 2);
+}
+
+// A stored byte as every page shows it: limited to the raw range its fader
+// and steps cover, then in display units.
+void TestConversions::shownValues()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, raw);
+    QFETCH(double, shown);
+    const QHash<QString, std::function<double(int)>> show = {
+        {"EQ gain", [](int v) { return double(AllData::eqGainShownDb(v)); }},
+        {"graphic-EQ gain", [](int v) { return double(AllData::geqGainShownDb(v)); }},
+        {"Q", [](int v) { return double(AllData::qShown(v)); }},
+        {"frequency", [](int v) { return double(AllData::clampFreq(v)); }},
+        {"compressor threshold", [](int v) { return double(AllData::compThresholdShownDb(v)); }},
+        {"compressor ratio", [](int v) { return double(AllData::compRatioShown(v)); }},
+        {"attack", [](int v) { return double(AllData::attackShownMs(v)); }},
+        {"release", [](int v) { return double(AllData::releaseShownMs(v)); }},
+        {"start level", [](int v) { return double(AllData::startLevelShownDbu(v)); }},
+        {"close level", [](int v) { return double(AllData::closeLevelShownDbu(v)); }},
+        {"dynamic-EQ type", [](int v) { return double(AllData::DeqTypeRange.limit(v)); }},
+    };
+    QVERIFY(show.contains(kind));
+    QCOMPARE(show.value(kind)(raw), shown);
+}
+
+void TestConversions::compressorTyped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("raw");
+    QTest::newRow("threshold -60 dB") << 0 << -60 << 0;
+    QTest::newRow("threshold 0 dB") << 0 << 0 << 50;
+    QTest::newRow("threshold 10 dB") << 0 << 10 << 56;
+    QTest::newRow("ratio 150 %") << 1 << 150 << 100;
+    QTest::newRow("ratio -5 %") << 1 << -5 << 0;
+    QTest::newRow("attack 4 ms") << 2 << 4 << 1;
+    QTest::newRow("attack 35 ms") << 2 << 35 << 9;
+    QTest::newRow("attack 700 ms") << 2 << 700 << 127;
+    QTest::newRow("release 16 ms") << 3 << 16 << 1;
+    QTest::newRow("release 3000 ms") << 3 << 3000 << 127;
+}
+
+// A typed compressor value lands on the raw byte whose shown value is nearest,
+// within the raw range.
+void TestConversions::compressorTyped()
+{
+    QFETCH(int, kind);
+    QFETCH(int, typed);
+    QFETCH(int, raw);
+    QCOMPARE(AllData::compRawFromTyped(kind, typed), raw);
 }
 
 QTEST_MAIN(TestConversions)

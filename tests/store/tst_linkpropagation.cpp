@@ -144,6 +144,8 @@ private slots:
     void outputKinds_data();
     void outputKinds();
     void nothingIsSentAndListsStay();
+    void graphicEqQTypeReachesTheGroup_data();
+    void graphicEqQTypeReachesTheGroup();
 
 private:
     void addColumns();
@@ -291,6 +293,55 @@ void TestLinkPropagation::nothingIsSentAndListsStay()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(AllData::ChData.InCh[i].LinkList, QList<int>({0, 1, 2}));
     QCOMPARE(AllData::ChData.InCh[3].LinkList, QList<int>({3}));
+}
+
+void TestLinkPropagation::graphicEqQTypeReachesTheGroup_data()
+{
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<int>("qType");
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<int>("qByte");
+    const Groups abc = {{0, 1, 2}};
+    QTest::newRow("type 0 alone") << 3 << 0 << abc << QList<int>{3} << 40;
+    QTest::newRow("type 1 alone") << 0 << 1 << Groups() << QList<int>{0} << 80;
+    QTest::newRow("type 1 from B of A+B+C") << 1 << 1 << abc << QList<int>{0, 1, 2} << 80;
+    QTest::newRow("type 0 from C of A+B+C") << 2 << 0 << abc << QList<int>{0, 1, 2} << 40;
+    QTest::newRow("type 1 from D of C+D")
+        << 3 << 1 << Groups({{0, 1}, {2, 3}}) << QList<int>{2, 3} << 80;
+    QTest::newRow("type 0 from A of A+B")
+        << 0 << 0 << Groups({{0, 1}, {2, 3}}) << QList<int>{0, 1} << 40;
+    QTest::newRow("other type 7 counts as Q 8.0") << 1 << 7 << abc << QList<int>{0, 1, 2} << 80;
+    QTest::newRow("no input -1") << -1 << 1 << abc << QList<int>() << 0;
+    QTest::newRow("no input 4") << 4 << 1 << abc << QList<int>() << 0;
+}
+
+// The Q type and the 28 band Q bytes of the type, in the named input and
+// every other member of its group, whatever page is shown; nothing else.
+void TestLinkPropagation::graphicEqQTypeReachesTheGroup()
+{
+    QFETCH(int, ch);
+    QFETCH(int, qType);
+    QFETCH(Groups, groups);
+    QFETCH(QList<int>, changed);
+    QFETCH(int, qByte);
+    InChannel *inputs = AllData::ChData.InCh;
+    setGroups(inputs, 4, groups);
+    AllData::currentPage = 8;
+    QList<QMap<QString, int>> expected;
+    for (int i = 0; i < 4; ++i) {
+        expected << snapshot(inputs[i]);
+        if (!changed.contains(i))
+            continue;
+        expected[i]["GEQQType"] = qType;
+        for (int b = 0; b < AllData::GeqBands; ++b)
+            expected[i][QStringLiteral("GEQQ[%1]").arg(b)] = qByte;
+    }
+    QMap<QString, int> output = snapshot(AllData::ChData.OutCh[0]);
+    AllData::setGeqQType(ch, qType);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(snapshot(inputs[i]), expected.at(i));
+    QCOMPARE(snapshot(AllData::ChData.OutCh[0]), output);
 }
 
 QTEST_MAIN(TestLinkPropagation)
