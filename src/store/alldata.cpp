@@ -1046,7 +1046,7 @@ float AllData::rawToQ(int v)
 
 float AllData::delayToMs(int v)
 {
-    return float(limit(v, 0, 500) / 10.0);
+    return float(delayRange.limited(v) / 10.0);
 }
 
 int AllData::thresholdToDb(int v)
@@ -1142,7 +1142,7 @@ float AllData::clampQ(float x)
 
 int AllData::clampFreq(int v)
 {
-    return limit(v, 20, 20000);
+    return freqRange.limited(v);
 }
 
 int AllData::clampFilterFreq(int v)
@@ -1180,6 +1180,33 @@ int AllData::clampCompRaw(int kind, int v)
     }
 }
 
+// ---- raw values as the pages show them
+
+float AllData::shownEqGainDb(int raw)
+{
+    return eqGainToDb(eqGainRange.limited(raw));
+}
+
+float AllData::shownQ(int raw)
+{
+    return rawToQ(qRange.limited(raw));
+}
+
+int AllData::shownLimiterThresholdDb(int raw)
+{
+    return thresholdToDb(limiterThresholdRange.limited(raw));
+}
+
+int AllData::shownLimiterAttackMs(int raw)
+{
+    return attackToMs(limiterTimeRange.limited(raw));
+}
+
+int AllData::shownLimiterReleaseMs(int raw)
+{
+    return releaseToMs(limiterTimeRange.limited(raw));
+}
+
 // ---- edit-field text
 
 int AllData::textToInt(const QString &text)
@@ -1203,7 +1230,8 @@ QString AllData::numberText(double value)
 
 QString AllData::gainText(int raw)
 {
-    return raw == 0 ? QStringLiteral("Off") : numberText(gainToDb(raw));
+    const int limited = channelGainRange.limited(raw);
+    return limited == 0 ? QStringLiteral("Off") : numberText(gainToDb(limited));
 }
 
 // ---- link groups

@@ -79,6 +79,16 @@ struct ChDataBlock {
     OutChannel OutCh[8]; // outputs 1-8
 };
 
+// A raw value range, both ends included.
+struct RawRange {
+    int minimum;
+    int maximum;
+    constexpr int limited(int v) const
+    {
+        return v < minimum ? minimum : (v > maximum ? maximum : v);
+    }
+};
+
 // Command indices understood by AllData::encodePayload; every other index
 // in 0..66 encodes to nothing.
 enum CommandIndex : int {
@@ -256,13 +266,32 @@ public:
     static int clampFilterFreq(int v);
     static int clampByKind(int kind, int v);
 
+    // Raw ranges of the values the pages edit, and each raw value as they
+    // show it. A byte from a data file or the device may lie outside its
+    // range: it is shown limited, where its fader stands, and stays stored
+    // as read until the user edits it. Frequencies show as clampFreq, delays
+    // as delayToMs, channel gains as gainText.
+    static constexpr RawRange eqGainRange{0, 210};          // PEQ and DEQ band gain, -30..+12 dB
+    static constexpr RawRange qRange{3, 150};               // Q 0.3..15
+    static constexpr RawRange freqRange{20, 20000};         // band and filter frequencies, Hz
+    static constexpr RawRange channelGainRange{0, 220};     // channel level, -40..+15 dB
+    static constexpr RawRange delayRange{0, 500};           // 0..50 ms in tenths
+    static constexpr RawRange limiterThresholdRange{0, 56}; // output limiter, -50..+6 dB
+    static constexpr RawRange limiterTimeRange{0, 127};     // attack 0..500 ms, release 0..2000 ms
+    static float shownEqGainDb(int raw);
+    static float shownQ(int raw);
+    static int shownLimiterThresholdDb(int raw);
+    static int shownLimiterAttackMs(int raw);
+    static int shownLimiterReleaseMs(int raw);
+
     // Edit-field text.
     static int textToInt(const QString &text);
     static float textToFloat(const QString &text);
     // The number format of the pages: at most six significant digits, no
     // trailing zeros, a point as decimal separator.
     static QString numberText(double value);
-    // A channel gain as the pages show it: "Off" for raw 0, else its dB.
+    // A channel gain as the pages show it: "Off" for raw 0, else its dB
+    // within channelGainRange.
     static QString gainText(int raw);
 
     // Link groups.
