@@ -30,20 +30,17 @@ constexpr RawRange LevelRange = AllData::channelGainRange;
 
 // The three limiter controls: threshold, attack, release.
 struct LimiterControl {
-    int byte;                      // index into Limiter
-    RawRange range;                // raw range
-    int linkKind;                  // propagation kind
-    int param;                     // CmdDynamics parameter
-    int (*shown)(int raw);         // display value of a raw byte
-    QString (*text)(double shown); // its text with the unit
+    int byte;              // index into Limiter
+    RawRange range;        // raw range
+    int linkKind;          // propagation kind
+    int param;             // CmdDynamics parameter
+    int (*shown)(int raw); // display value of a raw byte
+    const char *unit;      // written after it
 };
 const LimiterControl LimiterControls[3] = {
-    {0, AllData::limiterThresholdRange, LinkThreshold, 2, AllData::shownLimiterThresholdDb,
-     EditorSupport::dbText},
-    {2, AllData::limiterTimeRange, LinkAttack, 4, AllData::shownLimiterAttackMs,
-     EditorSupport::msText},
-    {3, AllData::limiterTimeRange, LinkRelease, 5, AllData::shownLimiterReleaseMs,
-     EditorSupport::msText},
+    {0, AllData::limiterThresholdRange, LinkThreshold, 2, AllData::shownLimiterThresholdDb, "dB"},
+    {2, AllData::limiterTimeRange, LinkAttack, 4, AllData::shownLimiterAttackMs, "ms"},
+    {3, AllData::limiterTimeRange, LinkRelease, 5, AllData::shownLimiterReleaseMs, "ms"},
 };
 
 // Handle item of a crossover side on the chart, its propagation kind and
@@ -155,10 +152,14 @@ void OutView::initWidget()
     ui->comboBox_LowType->addItems(m_filterTypes);
     m_filling = true;
 
-    for (int i = 0; i < 3; ++i)
+    // Fields written with a unit drop it while typed into.
+    for (int i = 0; i < 3; ++i) {
         setRange(m_limiterEdit[i], LimiterControls[i].range);
+        m_limiterEdit[i]->setUnit(QLatin1String(LimiterControls[i].unit));
+    }
     for (int b = 0; b < PeqBands; ++b) {
         setRange(m_bandGain[b], GainRange);
+        m_bandGain[b]->setUnit(QStringLiteral("dB"));
         setRange(m_bandQ[b], QRange);
         setRange(m_bandFreq[b], FreqRange);
     }
@@ -351,7 +352,6 @@ void OutView::showBandQ(int band)
 void OutView::showBand(int band)
 {
     const OutChannel &o = AllData::ChData.OutCh[m_out];
-    setStep(m_bandQ[band], band, o.PEQQ[band]);
     setStep(m_bandFreq[band], band, o.PEQFreq[band]);
     m_bandFreq[band]->setText(EditorSupport::plainText(AllData::clampFreq(o.PEQFreq[band])));
     showBandQ(band);
@@ -363,7 +363,7 @@ void OutView::showLimiter(int control, bool withFader)
     const LimiterControl &c = LimiterControls[control];
     const int raw = AllData::ChData.OutCh[m_out].Limiter[c.byte];
     DLineEdit *edit = m_limiterEdit[control];
-    edit->setText(c.text(c.shown(raw)));
+    edit->setText(EditorSupport::plainText(c.shown(raw)) + QLatin1String(c.unit));
     setStep(edit, control, raw);
     if (withFader)
         m_limiterFader[control]->setValue(raw);

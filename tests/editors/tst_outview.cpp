@@ -104,6 +104,8 @@ private slots:
     void allFFImageShowsFieldsAsTheFaders_data();
     void allFFImageShowsFieldsAsTheFaders();
     void chartReadoutShowsTheStoredStep();
+    void typingEditsTheNumberNotItsUnit_data();
+    void typingEditsTheNumberNotItsUnit();
     void linkedOutputsFollowOneFrame();
     void chartEditsStoreAndSend();
     void chartDragMovesTheHighPass();
@@ -572,6 +574,69 @@ void TestOutView::chartReadoutShowsTheStoredStep()
     }
     QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 12));
     QVERIFY(AllData::ChData.OutCh[Out].PEQGain[2] < 152); // it moved down
+}
+
+void TestOutView::typingEditsTheNumberNotItsUnit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("number"); // shown alone and selected once clicked
+    QTest::addColumn<QString>("keys");   // '>' End, '\b' Backspace, '\n' Return
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("frameCount");
+
+    QTest::newRow("band gain replaced") << "lineEdit_PEQGain3"
+                                        << "0.4"
+                                        << "-3\n"
+                                        << "PEQGain2" << 135 << "-3dB" << 1;
+    QTest::newRow("band gain edited") << "lineEdit_PEQGain3"
+                                      << "0.4"
+                                      << ">\b8\n"
+                                      << "PEQGain2" << 154 << "0.8dB" << 1;
+    QTest::newRow("threshold") << "lineEdit_Threshold"
+                               << "-20"
+                               << "-10\n"
+                               << "Limiter0" << 40 << "-10dB" << 1;
+    QTest::newRow("attack") << "lineEdit_StartTime"
+                            << "78"
+                            << "100\n"
+                            << "Limiter2" << 25 << "98ms" << 1;
+    QTest::newRow("Return alone") << "lineEdit_ColseTime"
+                                  << "629"
+                                  << "\n"
+                                  << "Limiter3" << 40 << "629" << 0;
+}
+
+// A click into a field written with a unit, then keys as a user types them.
+void TestOutView::typingEditsTheNumberNotItsUnit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, number);
+    QFETCH(QString, keys);
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(int, frameCount);
+
+    page->show();
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto *line = child<QLineEdit>(edit);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCOMPARE(line->text(), number);
+    QTRY_COMPARE(line->selectedText(), number);
+    const QHash<QChar, Qt::Key> special = {
+        {'\n', Qt::Key_Return}, {'\b', Qt::Key_Backspace}, {'>', Qt::Key_End}};
+    for (const QChar key : keys) {
+        if (special.contains(key))
+            QTest::keyClick(line, special[key]);
+        else
+            QTest::keyClick(line, key.toLatin1());
+    }
+    QCOMPARE(::field(Out, field), value);
+    QCOMPARE(line->text(), text);
+    QCOMPARE(frames->payloads.size(), frameCount);
 }
 
 void TestOutView::linkedOutputsFollowOneFrame()
