@@ -19,6 +19,8 @@ FORMS = [
     ("scripts/gen_inputview_ui.py", "src/editors/eqsliderview.ui"),
     ("scripts/gen_inputview_ui.py", "src/editors/deqlevelview.ui"),
     ("scripts/gen_linksettingview_ui.py", "src/dialogs/linksettingview.ui"),
+    ("scripts/gen_outview_ui.py", "src/editors/outview.ui"),
+    ("scripts/gen_delayedview_ui.py", "src/editors/delayedview.ui"),
 ]
 
 

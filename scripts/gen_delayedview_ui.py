@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates src/editors/delayedview.ui, the delay page's form.
 
-Run from the repository root: python3 scripts/gen_delayedview_ui.py
+Run from the repository root: python3 scripts/gen_delayedview_ui.py [output path]
 """
 
 import os
@@ -13,13 +13,22 @@ from uixml import align, document, finish, item, layout, prop, spacer, style, te
 OUT = os.environ.get("UI_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                "src", "editors", "delayedview.ui")
 
+# The check boxes' indicator: a white frame, filled gold when checked, so
+# that a tick reads on the dark panel.
 PANEL_STYLE = """#widget_Delayed{background-color: rgb(32, 32, 32);
 border-top-left-radius: 12px;
 border-top-right-radius: 12px;
 border-bottom-right-radius: 12px;
 border-top: 1px solid rgb(255, 255, 255);
 border-bottom: 1px solid rgb(255, 255, 255);}
-QLineEdit{color: rgb(0,0,0);}"""
+QLineEdit{color: rgb(0,0,0);}
+QCheckBox::indicator{width: 10px;
+height: 10px;
+padding: 2px;
+border: 1px solid rgb(255, 255, 255);
+background-color: rgb(32, 32, 32);}
+QCheckBox::indicator:checked{background-clip: content;
+background-color: rgb(194, 167, 106);}"""
 
 MAX = 16777215
 
@@ -118,7 +127,7 @@ def main():
     for values in OUTPUT_ROWS:
         output_row(outputs, *values)
 
-    finish(root, OUT, custom=[
+    finish(root, sys.argv[1] if len(sys.argv) > 1 else OUT, custom=[
         ("TQWidget", "QWidget", "tqwidget.h", True),
         ("DLineEdit", "QLineEdit", "dlineedit.h", False),
     ])

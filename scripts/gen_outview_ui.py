@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates src/editors/outview.ui, the output editor's form.
 
-Run from the repository root: python3 scripts/gen_outview_ui.py
+Run from the repository root: python3 scripts/gen_outview_ui.py [output path]
 """
 
 import itertools
@@ -254,7 +254,7 @@ def main():
 
     right_column(h)
 
-    finish(root, OUT, custom=[
+    finish(root, sys.argv[1] if len(sys.argv) > 1 else OUT, custom=[
         ("Chartview", "QWidget", "chartview.h", True),
         ("COMP_VIEW", "QWidget", "comp_view.h", True),
         ("LevelView", "QWidget", "levelview.h", True),

@@ -93,8 +93,10 @@ void DelayedView::initWidget()
         }
     }
     auto *validator = new DelayValidator(this);
-    for (Row &r : m_rows)
+    for (Row &r : m_rows) {
         r.delay->setValidator(validator);
+        r.delay->setUnit(QStringLiteral("ms"));
+    }
     TQWidget *routes = ui->widget_Line;
     routes->setInputColor(0, QColor(255, 0, 0));
     routes->setInputColor(1, QColor(112, 161, 255));

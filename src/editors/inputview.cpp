@@ -30,7 +30,7 @@ const char InactivePanelButton[] = "QToolButton{background-color: rgb(58, 58, 58
 
 // Threshold, ratio, attack and release.
 constexpr AllData::RawRange CompRange[InputView::CompValues] = {
-    AllData::CompThresholdRange, AllData::CompRatioRange, AllData::TimeRange, AllData::TimeRange};
+    AllData::ThresholdRange, AllData::CompRatioRange, AllData::TimeRange, AllData::TimeRange};
 // Compressor reset: -50 dB, 0 %, and the shortest non-zero times.
 constexpr quint8 CompReset[InputView::CompValues] = {0, 0, 1, 1};
 constexpr int EnabledCurve = 127;
@@ -39,7 +39,7 @@ QString compText(int i, int raw)
 {
     switch (i) {
     case 0:
-        return EditorSupport::dbText(AllData::compThresholdShownDb(raw));
+        return EditorSupport::dbText(AllData::thresholdShownDb(raw));
     case 1:
         return EditorSupport::percentText(AllData::compRatioShown(raw));
     case 2:
@@ -343,7 +343,7 @@ void InputView::setClearFocus()
 // The curve of what the page shows, on a refresh and while editing alike.
 void InputView::showCompCurve(const InChannel &r)
 {
-    ui->compView->setCompParams(AllData::CompThresholdRange.limit(r.Comp[0]),
+    ui->compView->setCompParams(AllData::ThresholdRange.limit(r.Comp[0]),
                                 AllData::compRatioShown(r.Comp[1]), EnabledCurve, 0, 0);
 }
 

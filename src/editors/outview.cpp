@@ -23,24 +23,24 @@ constexpr int FilterCodes[] = {0, 1, 2, 3, 4, 5, 6, 9, 12};
 constexpr int FilterCount = int(sizeof(FilterCodes) / sizeof(FilterCodes[0]));
 constexpr int ResetFreqs[PeqBands] = {22, 47, 100, 220, 472, 1020, 2200, 4760, 10300};
 
-constexpr int BandGainMax = 210;
-constexpr int BandQMin = 3;
-constexpr int BandQMax = 150;
-constexpr int LevelMax = 220;
-constexpr int FreqMin = 20;
-constexpr int FreqMax = 20000;
+constexpr AllData::RawRange GainRange = AllData::EqGainRange;
+constexpr AllData::RawRange QRange = AllData::QRange;
+constexpr AllData::RawRange FreqRange = AllData::FreqRange;
+constexpr AllData::RawRange LevelRange = AllData::ChannelGainRange;
 
 // The three limiter controls: threshold, attack, release.
 struct LimiterControl {
-    int byte;     // index into Limiter
-    int maximum;  // raw range 0..maximum
-    int linkKind; // propagation kind
-    int param;    // CmdDynamics parameter
+    int byte;              // index into Limiter
+    AllData::RawRange range;        // raw range
+    int linkKind;          // propagation kind
+    int param;             // CmdDynamics parameter
+    int (*shown)(int raw); // display value of a raw byte
+    const char *unit;      // written after it
 };
-constexpr LimiterControl LimiterControls[3] = {
-    {0, 56, LinkThreshold, 2},
-    {2, 127, LinkAttack, 4},
-    {3, 127, LinkRelease, 5},
+const LimiterControl LimiterControls[3] = {
+    {0, AllData::ThresholdRange, LinkThreshold, 2, AllData::thresholdShownDb, "dB"},
+    {2, AllData::TimeRange, LinkAttack, 4, AllData::attackShownMs, "ms"},
+    {3, AllData::TimeRange, LinkRelease, 5, AllData::releaseShownMs, "ms"},
 };
 
 // Handle item of a crossover side on the chart, its propagation kind and
@@ -54,6 +54,11 @@ constexpr int CrossoverTypeCommand[2] = {2, 3};
 int bandTypeIndex(int stored)
 {
     return stored <= 2 ? stored : 0;
+}
+
+void setRange(DLineEdit *edit, AllData::RawRange range)
+{
+    edit->setRange(range.min, range.max);
 }
 
 } // namespace
@@ -147,16 +152,20 @@ void OutView::initWidget()
     ui->comboBox_LowType->addItems(m_filterTypes);
     m_filling = true;
 
-    for (int i = 0; i < 3; ++i)
-        m_limiterEdit[i]->setRange(0, LimiterControls[i].maximum);
-    for (int b = 0; b < PeqBands; ++b) {
-        m_bandGain[b]->setRange(0, BandGainMax);
-        m_bandQ[b]->setRange(BandQMin, BandQMax);
-        m_bandFreq[b]->setRange(FreqMin, FreqMax);
+    // Fields written with a unit drop it while typed into.
+    for (int i = 0; i < 3; ++i) {
+        setRange(m_limiterEdit[i], LimiterControls[i].range);
+        m_limiterEdit[i]->setUnit(QLatin1String(LimiterControls[i].unit));
     }
-    ui->lineEdit_HighFreq->setRange(FreqMin, FreqMax);
-    ui->lineEdit_LowFreq->setRange(FreqMin, FreqMax);
-    ui->lineEdit_Out->setRange(0, LevelMax);
+    for (int b = 0; b < PeqBands; ++b) {
+        setRange(m_bandGain[b], GainRange);
+        m_bandGain[b]->setUnit(QStringLiteral("dB"));
+        setRange(m_bandQ[b], QRange);
+        setRange(m_bandFreq[b], FreqRange);
+    }
+    setRange(ui->lineEdit_HighFreq, FreqRange);
+    setRange(ui->lineEdit_LowFreq, FreqRange);
+    setRange(ui->lineEdit_Out, LevelRange);
 
     for (int i = 0; i < 3; ++i) {
         connect(m_limiterEdit[i], &DLineEdit::valueLineEdit, this, &OutView::onLineEditValue_Comp);
@@ -327,37 +336,34 @@ void setStep(DLineEdit *edit, int num, int raw)
 void OutView::showBandGain(int band, bool withFader)
 {
     const OutChannel &o = AllData::ChData.OutCh[m_out];
-    m_bandGain[band]->setText(EditorSupport::dbText(AllData::eqGainToDb(o.PEQGain[band])));
+    m_bandGain[band]->setText(EditorSupport::dbText(AllData::eqGainShownDb(o.PEQGain[band])));
     setStep(m_bandGain[band], band, o.PEQGain[band]);
     if (withFader)
         m_bandFader[band]->setValue(o.PEQGain[band]);
 }
 
+void OutView::showBandQ(int band)
+{
+    const int raw = AllData::ChData.OutCh[m_out].PEQQ[band];
+    m_bandQ[band]->setText(EditorSupport::plainText(AllData::qShown(raw)));
+    setStep(m_bandQ[band], band, raw);
+}
+
 void OutView::showBand(int band)
 {
     const OutChannel &o = AllData::ChData.OutCh[m_out];
-    setStep(m_bandQ[band], band, o.PEQQ[band]);
     setStep(m_bandFreq[band], band, o.PEQFreq[band]);
-    m_bandFreq[band]->setText(EditorSupport::plainText(o.PEQFreq[band]));
-    m_bandQ[band]->setText(EditorSupport::plainText(AllData::rawToQ(o.PEQQ[band])));
+    m_bandFreq[band]->setText(EditorSupport::plainText(AllData::clampFreq(o.PEQFreq[band])));
+    showBandQ(band);
     showBandGain(band, true);
 }
 
 void OutView::showLimiter(int control, bool withFader)
 {
-    const int raw = AllData::ChData.OutCh[m_out].Limiter[LimiterControls[control].byte];
+    const LimiterControl &c = LimiterControls[control];
+    const int raw = AllData::ChData.OutCh[m_out].Limiter[c.byte];
     DLineEdit *edit = m_limiterEdit[control];
-    switch (control) {
-    case 0:
-        edit->setText(EditorSupport::dbText(AllData::thresholdToDb(raw)));
-        break;
-    case 1:
-        edit->setText(EditorSupport::msText(AllData::attackToMs(raw)));
-        break;
-    default:
-        edit->setText(EditorSupport::msText(AllData::releaseToMs(raw)));
-        break;
-    }
+    edit->setText(EditorSupport::plainText(c.shown(raw)) + QLatin1String(c.unit));
     setStep(edit, control, raw);
     if (withFader)
         m_limiterFader[control]->setValue(raw);
@@ -381,7 +387,7 @@ void OutView::showCrossoverFreq(int side)
     const OutChannel &o = AllData::ChData.OutCh[m_out];
     DLineEdit *edit = side == 0 ? ui->lineEdit_HighFreq : ui->lineEdit_LowFreq;
     const int hz = side == 0 ? o.HPFreq : o.LPFreq;
-    edit->setText(EditorSupport::plainText(hz));
+    edit->setText(EditorSupport::plainText(AllData::clampFilterFreq(hz)));
     setStep(edit, 0, hz);
 }
 
@@ -403,8 +409,8 @@ void OutView::fillCurveBlock()
     m_curve.count = qBound(0, o.PEQCount, PeqBands);
     for (int b = 0; b < m_curve.count; ++b) {
         m_curve.freq[b] = float(AllData::clampFreq(o.PEQFreq[b]));
-        m_curve.gain[b] = AllData::clampEqDb(AllData::eqGainToDb(o.PEQGain[b]));
-        m_curve.Q[b] = AllData::clampQ(AllData::rawToQ(o.PEQQ[b]));
+        m_curve.gain[b] = AllData::eqGainShownDb(o.PEQGain[b]);
+        m_curve.Q[b] = AllData::qShown(o.PEQQ[b]);
         m_curve.type[b] = bandTypeIndex(o.PEQType[b]);
     }
 }
@@ -412,7 +418,7 @@ void OutView::fillCurveBlock()
 void OutView::drawLimiterCurve()
 {
     const int threshold = AllData::ChData.OutCh[m_out].Limiter[0];
-    ui->compView->setCompParams(qMin(threshold, LimiterControls[0].maximum), 100, 127, 0, 0);
+    ui->compView->setCompParams(AllData::ThresholdRange.limit(threshold), 100, 127, 0, 0);
 }
 
 // ---- refresh
@@ -494,7 +500,7 @@ void OutView::chartCrossover(int side)
 
 void OutView::storeBandGain(int band, int raw)
 {
-    AllData::ChData.OutCh[outIndex()].PEQGain[band] = quint8(qBound(0, raw, BandGainMax));
+    AllData::ChData.OutCh[outIndex()].PEQGain[band] = quint8(GainRange.limit(raw));
 }
 
 void OutView::finishBandEdit(int band, int linkKind)
@@ -539,9 +545,7 @@ void OutView::onGainEditingFinished(int num)
     storeBandGain(num, AllData::dbToEqGain(db));
     {
         WidgetWriteScope writing(m_filling);
-        m_bandGain[num]->setText(EditorSupport::dbText(db));
-        setStep(m_bandGain[num], num, AllData::ChData.OutCh[outIndex()].PEQGain[num]);
-        m_bandFader[num]->setValue(AllData::ChData.OutCh[outIndex()].PEQGain[num]);
+        showBandGain(num, true);
     }
     chartSelectGain(num);
     finishBandEdit(num, LinkBandGain);
@@ -552,11 +556,10 @@ void OutView::onLineEditValue_EqQ(int num, int Value)
     if (!m_filling || outIndex() < 0 || num < 0 || num >= PeqBands)
         return;
     OutChannel &o = AllData::ChData.OutCh[outIndex()];
-    o.PEQQ[num] = quint8(qBound(BandQMin, Value, BandQMax));
+    o.PEQQ[num] = quint8(QRange.limit(Value));
     {
         WidgetWriteScope writing(m_filling);
-        m_bandQ[num]->setText(EditorSupport::plainText(AllData::rawToQ(o.PEQQ[num])));
-        setStep(m_bandQ[num], num, o.PEQQ[num]);
+        showBandQ(num);
     }
     chartSelectQ(num);
     finishBandEdit(num, LinkBandQ);
@@ -568,11 +571,10 @@ void OutView::onQEditingFinished(int num)
         return;
     OutChannel &o = AllData::ChData.OutCh[outIndex()];
     const float q = AllData::clampQ(AllData::textToFloat(m_bandQ[num]->text()));
-    o.PEQQ[num] = quint8(qBound(BandQMin, int(AllData::qToRaw(q)), BandQMax));
+    o.PEQQ[num] = quint8(QRange.limit(int(AllData::qToRaw(q))));
     {
         WidgetWriteScope writing(m_filling);
-        m_bandQ[num]->setText(EditorSupport::plainText(q));
-        setStep(m_bandQ[num], num, o.PEQQ[num]);
+        showBandQ(num);
     }
     chartSelectQ(num);
     finishBandEdit(num, LinkBandQ);
@@ -696,16 +698,13 @@ void OutView::onLineEditValue_Hcut(int num, int Value)
 
 // ---- level
 
-void OutView::storeLevel(int out, int raw, bool withFader, const QString &text)
+void OutView::storeLevel(int out, int raw, bool withFader)
 {
-    AllData::ChData.OutCh[out].Gain = quint8(qBound(0, raw, LevelMax));
+    AllData::ChData.OutCh[out].Gain = quint8(LevelRange.limit(raw));
     {
         WidgetWriteScope writing(m_filling);
         showLevel(out, withFader);
-        if (text.isEmpty())
-            showLevelText(out);
-        else
-            ui->lineEdit_Out->setText(text);
+        showLevelText(out);
     }
     AllData::propagateOutputLink(LinkGain, out);
     sendCommand(CmdGain, out + AllData::OutputWireBase, -1, -1);
@@ -715,13 +714,13 @@ void OutView::on_verticalSlider_Out_valueChanged(int value)
 {
     updateFocusEdit();
     if (m_filling && outIndex() >= 0)
-        storeLevel(outIndex(), value, false, QString());
+        storeLevel(outIndex(), value, false);
 }
 
 void OutView::onLineEditValue_OUT(int num, int Value)
 {
     if (m_filling && num >= 0 && num < AllData::OutputCount)
-        storeLevel(num, Value, true, QString());
+        storeLevel(num, Value, true);
 }
 
 void OutView::onOutputEditFinished()
@@ -729,9 +728,7 @@ void OutView::onOutputEditFinished()
     if (!m_filling || outIndex() < 0)
         return;
     const float db = AllData::clampGainDb(AllData::textToFloat(ui->lineEdit_Out->text()));
-    const int raw = qBound(0, AllData::dbToGain(db), LevelMax);
-    storeLevel(outIndex(), raw, true,
-               raw == 0 ? EditorSupport::levelText(0) : EditorSupport::plainText(db));
+    storeLevel(outIndex(), AllData::dbToGain(db), true);
 }
 
 // ---- limiter
@@ -739,7 +736,7 @@ void OutView::onOutputEditFinished()
 void OutView::storeLimiter(int control, int raw, bool withFader)
 {
     const LimiterControl &c = LimiterControls[control];
-    AllData::ChData.OutCh[outIndex()].Limiter[c.byte] = quint8(qBound(0, raw, c.maximum));
+    AllData::ChData.OutCh[outIndex()].Limiter[c.byte] = quint8(c.range.limit(raw));
     {
         WidgetWriteScope writing(m_filling);
         showLimiter(control, withFader);
@@ -830,12 +827,12 @@ void OutView::on_pushButton_PEQReset_clicked()
     OutChannel &o = AllData::ChData.OutCh[out];
     {
         WidgetWriteScope writing(m_filling);
-        o.HPFreq = FreqMin;
+        o.HPFreq = FreqRange.min;
         o.HPType = 0;
-        o.LPFreq = FreqMax;
+        o.LPFreq = FreqRange.max;
         o.LPType = 0;
-        m_curve.hpFreq = float(FreqMin);
-        m_curve.lpFreq = float(FreqMax);
+        m_curve.hpFreq = float(FreqRange.min);
+        m_curve.lpFreq = float(FreqRange.max);
         m_curve.hpType = 0;
         m_curve.lpType = 0;
         ui->comboBox_LowType->setCurrentIndex(0);
@@ -873,12 +870,17 @@ void OutView::EQ_ValueChange(GEQ_Param Param)
     OutChannel &o = AllData::ChData.OutCh[out];
     if (item >= 0 && item < PeqBands) {
         o.PEQFreq[item] = AllData::clampFreq(hz);
-        o.PEQGain[item] = quint8(qBound(0, AllData::dbToEqGain(Param.gain), BandGainMax));
-        o.PEQQ[item] = quint8(qBound(BandQMin, int(AllData::qToRaw(Param.Q)), BandQMax));
+        o.PEQGain[item] = quint8(GainRange.limit(AllData::dbToEqGain(Param.gain)));
+        o.PEQQ[item] = quint8(QRange.limit(int(AllData::qToRaw(Param.Q))));
         {
             WidgetWriteScope writing(m_filling);
             showBand(item);
         }
+        // A drag puts the gain between steps: the chart shows the step that
+        // is stored and sent, as the fields do.
+        const float storedDb = AllData::eqGainToDb(o.PEQGain[item]);
+        if (Chartview::selectedIndex() == item && ui->chartView->curveData().gain[item] != storedDb)
+            ui->chartView->setSelectedGain(storedDb);
         AllData::propagateOutputLink(LinkBandFreq, item);
         AllData::propagateOutputLink(LinkBandGain, item);
         AllData::propagateOutputLink(LinkBandQ, item);

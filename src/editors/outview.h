@@ -99,6 +99,7 @@ private:
     // Widget writers: each shows one stored value (texts, stepped values, faders).
     void showBand(int band);
     void showBandGain(int band, bool withFader);
+    void showBandQ(int band);
     void showLimiter(int control, bool withFader);
     void showLevel(int out, bool withFader);
     void showLevelText(int out);
@@ -118,7 +119,7 @@ private:
     void storeCrossoverFreq(int side, int hz, bool fromChart);
     void storeFilterType(int side, int index);
     void storeLimiter(int control, int raw, bool withFader);
-    void storeLevel(int out, int raw, bool withFader, const QString &text);
+    void storeLevel(int out, int raw, bool withFader);
 
     Ui::OutView *ui;
     bool m_filling = false;

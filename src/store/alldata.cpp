@@ -1046,7 +1046,7 @@ float AllData::rawToQ(int v)
 
 float AllData::delayToMs(int v)
 {
-    return float(limit(v, 0, 500) / 10.0);
+    return float(DelayRange.limit(v) / 10.0);
 }
 
 int AllData::thresholdToDb(int v)
@@ -1197,9 +1197,9 @@ float AllData::qShown(int raw)
     return rawToQ(QRange.limit(raw));
 }
 
-int AllData::compThresholdShownDb(int raw)
+int AllData::thresholdShownDb(int raw)
 {
-    return thresholdToDb(CompThresholdRange.limit(raw));
+    return thresholdToDb(ThresholdRange.limit(raw));
 }
 
 int AllData::compRatioShown(int raw)
@@ -1265,7 +1265,8 @@ QString AllData::numberText(double value)
 
 QString AllData::gainText(int raw)
 {
-    return raw == 0 ? QStringLiteral("Off") : numberText(gainToDb(raw));
+    const int limited = ChannelGainRange.limit(raw);
+    return limited == 0 ? QStringLiteral("Off") : numberText(gainToDb(limited));
 }
 
 // ---- link groups

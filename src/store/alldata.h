@@ -271,15 +271,17 @@ public:
     static constexpr RawRange GeqGainRange{0, 240};      // graphic-EQ band gain
     static constexpr RawRange QRange{3, 150};            // band Q x 10
     static constexpr RawRange FreqRange{20, 20000};      // band and crossover frequency in Hz
-    static constexpr RawRange CompThresholdRange{0, 56}; // input compressor: -50..+6 dB
+    static constexpr RawRange ThresholdRange{0, 56};     // compressor and limiter: -50..+6 dB
     static constexpr RawRange CompRatioRange{0, 100};    // input compressor: per cent
     static constexpr RawRange TimeRange{0, 127};         // attack and release
+    static constexpr RawRange ChannelGainRange{0, 220};  // channel level, -40..+15 dB
+    static constexpr RawRange DelayRange{0, 500};        // 0..50 ms in tenths
     static constexpr RawRange DeqLevelRange{0, 48};      // dynamic-EQ start and close level
     static constexpr RawRange DeqTypeRange{0, 2};        // peaking, low shelf, high shelf
     static float eqGainShownDb(int raw);
     static float geqGainShownDb(int raw);
     static float qShown(int raw);
-    static int compThresholdShownDb(int raw);
+    static int thresholdShownDb(int raw);
     static int compRatioShown(int raw);
     static int attackShownMs(int raw);
     static int releaseShownMs(int raw);
@@ -295,7 +297,8 @@ public:
     // The number format of the pages: at most six significant digits, no
     // trailing zeros, a point as decimal separator.
     static QString numberText(double value);
-    // A channel gain as the pages show it: "Off" for raw 0, else its dB.
+    // A channel gain as the pages show it: "Off" for raw 0, else its dB
+    // within ChannelGainRange.
     static QString gainText(int raw);
 
     // Link groups.

@@ -19,6 +19,51 @@ void DLineEdit::setNumValue(int num, int value)
     m_value = value;
 }
 
+void DLineEdit::setUnit(const QString &unit)
+{
+    m_unit = unit;
+}
+
+void DLineEdit::dropUnit()
+{
+    const QString shown = text();
+    if (m_unit.isEmpty() || isModified() || !shown.endsWith(m_unit))
+        return;
+    const int length = shown.size() - m_unit.size();
+    const int cursor = qMin(cursorPosition(), length);
+    const int start = selectionStart();
+    const int end = start < 0 ? -1 : qMin(start + selectedText().size(), length);
+    setText(shown.left(length));
+    if (start >= 0 && end > start)
+        setSelection(start, end - start);
+    else
+        setCursorPosition(cursor);
+}
+
+void DLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_unit.isEmpty())
+        return;
+    dropUnit();
+    selectAll();
+    // A mouse press places the cursor after the focus came.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && !isModified())
+            selectAll();
+    });
+}
+
+void DLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Before QLineEdit's own handling, so that an unedited number, with its
+    // unit again, does not finish editing.
+    const QString shown = text();
+    if (!m_unit.isEmpty() && !isModified() && !shown.isEmpty() && !shown.endsWith(m_unit))
+        setText(shown + m_unit);
+    QLineEdit::focusOutEvent(event);
+}
+
 // Ordered comparisons, so a value loaded from outside the range is drawn back
 // towards it instead of stepping on past the limit and wrapping on the device.
 void DLineEdit::stepUp()
@@ -57,7 +102,18 @@ void DLineEdit::keyPressEvent(QKeyEvent *event)
         stepDown();
         event->accept();
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Nothing typed since the host wrote the number: nothing to commit.
+        if (!m_unit.isEmpty() && !isModified()) {
+            event->accept();
+            break;
+        }
+        QLineEdit::keyPressEvent(event);
+        break;
     default:
+        if (!event->text().isEmpty())
+            dropUnit();
         QLineEdit::keyPressEvent(event);
     }
 }

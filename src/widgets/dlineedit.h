@@ -14,6 +14,12 @@ public:
 
     void setRange(int min, int max);
     void setNumValue(int num, int value);
+    // The unit the host writes after the number ("ms"). While the edit has
+    // the focus the number stands alone, selected when the focus comes, so
+    // that typing edits the number; text left as the host wrote it gets its
+    // unit back when the focus goes and commits nothing.
+    void setUnit(const QString &unit);
+    QString unit() const { return m_unit; }
 
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
@@ -29,10 +35,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void stepUp();
     void stepDown();
+    // The host's text without its unit, keeping the cursor and selection
+    // within the number; only text the user has not edited.
+    void dropUnit();
+
+    QString m_unit;
 
     int m_minimum = 0;
     int m_maximum = 0;

@@ -7,11 +7,14 @@
 #include "alldata.h"
 #include "delayedview.h"
 #include "dlineedit.h"
+#include "editorsupport.h"
 #include "startup.h"
 #include "tqwidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -37,6 +40,9 @@ private slots:
     void antiFeedbackFollowsTheLinkGroup();
     void refreshShowsEveryChannelAndSendsNothing();
     void leavingAnUnchangedEditSendsNothing();
+    void typingEditsTheNumber_data();
+    void typingEditsTheNumber();
+    void checkedBoxesStandOut();
     void focusMarkFollowsClicks();
     void variantHidesRows_data();
     void variantHidesRows();
@@ -300,6 +306,96 @@ void TestDelayedView::leavingAnUnchangedEditSendsNothing()
     QTest::keyClick(child<QLineEdit>("lineEdit_OutDelayedB_1"), Qt::Key_Return);
     QVERIFY(frames->payloads.isEmpty());
     QCOMPARE(AllData::ChData.InCh[0].Delay, qint16(10));
+}
+
+void TestDelayedView::typingEditsTheNumber_data()
+{
+    // Keys typed after a click into the edit: '\n' Return, '\b' Backspace,
+    // '^' Up, '>' End; other characters as they are.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("text");     // while the edit keeps the focus
+    QTest::addColumn<QString>("payloads"); // sent, in hex, space-separated
+
+    // Output 3 shows 10.2ms (102) before.
+    QTest::newRow("the number is replaced") << "9999\n"
+                                            << 500 << "50ms"
+                                            << "0706F401";
+    QTest::newRow("the number is edited") << ">\b5\n"
+                                          << 105 << "10.5ms"
+                                          << "07066900";
+    QTest::newRow("typing after Return edits the new number") << "3.3\n5\n"
+                                                              << 33 << "3.3ms"
+                                                              << "07062100 07062100";
+    QTest::newRow("typing after a step edits the stepped number") << "^\b7\n"
+                                                                  << 107 << "10.7ms"
+                                                                  << "07066700 07066B00";
+    QTest::newRow("Return alone commits nothing") << "\n"
+                                                  << 102 << "10.2"
+                                                  << "";
+}
+
+// What a user does: click into the edit showing "10.2ms" and type.
+void TestDelayedView::typingEditsTheNumber()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, stored);
+    QFETCH(QString, text);
+    QFETCH(QString, payloads);
+
+    page->show();
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto *edit = child<QLineEdit>("lineEdit_OutDelayedC_1");
+    QCOMPARE(edit->text(), QString("10.2ms"));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    // The number alone, selected, so that typing replaces it.
+    QCOMPARE(edit->text(), QString("10.2"));
+    QTRY_COMPARE(edit->selectedText(), QString("10.2"));
+    const QHash<QChar, Qt::Key> special = {
+        {'\n', Qt::Key_Return}, {'\b', Qt::Key_Backspace}, {'^', Qt::Key_Up}, {'>', Qt::Key_End}};
+    for (const QChar key : keys) {
+        if (special.contains(key))
+            QTest::keyClick(edit, special[key]);
+        else
+            QTest::keyClick(edit, key.toLatin1());
+    }
+    QCOMPARE(int(AllData::ChData.OutCh[2].Delay), stored);
+    QCOMPARE(edit->text(), text);
+    QStringList sent;
+    for (const QByteArray &payload : qAsConst(frames->payloads))
+        sent << payload.toHex().toUpper();
+    QCOMPARE(sent.join(' '), payloads.toUpper());
+
+    // Leaving it: the unit is back, nothing more is sent.
+    const int before = frames->payloads.size();
+    QTest::mouseClick(child<QLineEdit>("lineEdit_OutDelayedD_1"), Qt::LeftButton);
+    QCOMPARE(edit->text(), EditorSupport::msText(AllData::delayToMs(stored)));
+    QCOMPARE(frames->payloads.size(), before);
+    QCOMPARE(int(AllData::ChData.OutCh[2].Delay), stored);
+}
+
+void TestDelayedView::checkedBoxesStandOut()
+{
+    AllData::ChData.OutCh[0].Phase = 127;
+    page->refreshFromData();
+    page->resize(1115, 626);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // The indicator's middle: a checked box is filled, an unchecked one dark.
+    const auto middle = [this](const char *name) {
+        auto *box = child<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        return box->grab().toImage().pixelColor(indicator.center());
+    };
+    const QColor checked = middle("checkBox_OutPhase1");
+    const QColor unchecked = middle("checkBox_OutPhase2");
+    QVERIFY2(qAbs(checked.lightness() - unchecked.lightness()) > 100,
+             qPrintable(checked.name() + " " + unchecked.name()));
 }
 
 void TestDelayedView::focusMarkFollowsClicks()

@@ -31,7 +31,50 @@ private slots:
 
     void outputPageSessionReachesTheProcessor();
     void delayPageSessionReachesTheProcessor();
+    void typedValueReachesTheProcessorAsShown_data();
+    void typedValueReachesTheProcessorAsShown();
 };
+
+namespace
+{
+
+constexpr int Out = 3; // output 4 ...
+constexpr int OutWire = Out + AllData::OutputWireBase;
+
+// The field a row edits, read from the store.
+int storedField(const QString &name)
+{
+    const OutChannel &o = AllData::ChData.OutCh[Out];
+    const int i = name.right(1).toInt();
+    if (name.startsWith("PEQGain"))
+        return o.PEQGain[i];
+    if (name.startsWith("PEQQ"))
+        return o.PEQQ[i];
+    if (name.startsWith("Limiter"))
+        return o.Limiter[i];
+    if (name == "Gain")
+        return o.Gain;
+    if (name == "InDelay0")
+        return AllData::ChData.InCh[0].Delay;
+    qFatal("unknown field %s", qPrintable(name));
+    return -1;
+}
+
+// A band's frame carries its gain, Q and frequency.
+QByteArray bandPayload(int band)
+{
+    const OutChannel &o = AllData::ChData.OutCh[Out];
+    QByteArray payload = hex("0407");
+    payload += char(OutWire);
+    payload += char(band);
+    payload += char(o.PEQGain[band]);
+    payload += char(o.PEQQ[band]);
+    payload += char(o.PEQFreq[band] & 0xFF);
+    payload += char((o.PEQFreq[band] >> 8) & 0xFF);
+    return payload;
+}
+
+} // namespace
 
 void TestEditorsDevice::initTestCase()
 {
@@ -96,6 +139,70 @@ void TestEditorsDevice::delayPageSessionReachesTheProcessor()
     QTest::mouseClick(child<QCheckBox>("checkBox_PreventNoiseD"), Qt::LeftButton);
     QCOMPARE(AllData::ChData.InCh[0].Delay, qint16(127));
     QCOMPARE(AllData::ChData.OutCh[7].Delay, qint16(3));
+    QTRY_VERIFY_WITH_TIMEOUT(deviceMatchesStore(), 10000);
+}
+
+void TestEditorsDevice::typedValueReachesTheProcessorAsShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text"); // the field afterwards: what is stored and sent
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("payload"); // empty: the band's frame
+
+    const int out = FirstOutputPage + Out;
+    QTest::newRow("band gain") << out << "lineEdit_PEQGain2"
+                               << "-1.37"
+                               << "-1.4dB"
+                               << "PEQGain1" << 143 << QByteArray();
+    QTest::newRow("band Q") << out << "lineEdit_Q5"
+                            << "2.57"
+                            << "2.6"
+                            << "PEQQ4" << 26 << QByteArray();
+    QTest::newRow("level") << out << "lineEdit_Out"
+                           << "-12.3"
+                           << "-12.25"
+                           << "Gain" << 111 << hex("09076F");
+    QTest::newRow("threshold") << out << "lineEdit_Threshold"
+                               << "-60"
+                               << "-50dB"
+                               << "Limiter0" << 0 << hex("05020700");
+    QTest::newRow("attack") << out << "lineEdit_StartTime"
+                            << "101"
+                            << "102ms"
+                            << "Limiter2" << 26 << hex("0504071A");
+    QTest::newRow("delay") << int(DelayPage) << "lineEdit_InputDelayedA1"
+                           << "12.35"
+                           << "12.3ms"
+                           << "InDelay0" << 123 << hex("07007B00");
+}
+
+// Typed as a user types: the field, the store and the frame the processor
+// receives all carry the same step.
+void TestEditorsDevice::typedValueReachesTheProcessorAsShown()
+{
+    QFETCH(int, page);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(QByteArray, payload);
+
+    auto *view = window->findChild<FunctionView *>();
+    QTest::mouseClick(view->pageButtonAt(page), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, page);
+    QVERIFY(storedField(field) != value);
+    fake->clearLog();
+
+    type(edit, typed);
+    QCOMPARE(child<QLineEdit>(edit)->text(), text);
+    QCOMPARE(storedField(field), value);
+    if (payload.isEmpty())
+        payload = bandPayload(field.right(1).toInt());
+    QTRY_VERIFY_WITH_TIMEOUT(fake->receivedPayloads().contains(payload), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(deviceMatchesStore(), 10000);
 }
 

@@ -101,6 +101,11 @@ private slots:
     void resetsSendOneBulkFrame();
     void filterGuardIgnoresTheShownType();
     void outOfRangeImageIsShownSafely();
+    void allFFImageShowsFieldsAsTheFaders_data();
+    void allFFImageShowsFieldsAsTheFaders();
+    void chartReadoutShowsTheStoredStep();
+    void typingEditsTheNumberNotItsUnit_data();
+    void typingEditsTheNumberNotItsUnit();
     void linkedOutputsFollowOneFrame();
     void chartEditsStoreAndSend();
     void chartDragMovesTheHighPass();
@@ -222,9 +227,14 @@ void TestOutView::controlStoresAndSends_data()
     const auto band3 = [](const char *gainQ, const char *freq) {
         return hex("04070402") + hex(gainQ) + hex(freq);
     };
+    // A typed value shows as the step stored and sent.
     QTest::newRow("typed gain") << "lineEdit_PEQGain3"
                                 << "type:-1.37"
-                                << "PEQGain2" << 143 << band3("8F0C", "2C01") << "-1.37dB";
+                                << "PEQGain2" << 143 << band3("8F0C", "2C01") << "-1.4dB";
+    QTest::newRow("typed gain between steps")
+        << "lineEdit_PEQGain3"
+        << "type:3.15"
+        << "PEQGain2" << 166 << band3("A60C", "2C01") << "3.2dB";
     QTest::newRow("typed gain limited") << "lineEdit_PEQGain3"
                                         << "type:-50"
                                         << "PEQGain2" << 0 << band3("000C", "2C01") << "-30dB";
@@ -236,7 +246,10 @@ void TestOutView::controlStoresAndSends_data()
                                 << "PEQGain2" << 100 << band3("640C", "2C01") << "";
     QTest::newRow("typed Q") << "lineEdit_Q3"
                              << "type:2.54"
-                             << "PEQQ2" << 25 << band3("9819", "2C01") << "2.54";
+                             << "PEQQ2" << 25 << band3("9819", "2C01") << "2.5";
+    QTest::newRow("typed Q rounded") << "lineEdit_Q3"
+                                     << "type:2.57"
+                                     << "PEQQ2" << 26 << band3("981A", "2C01") << "2.6";
     QTest::newRow("typed Q limited") << "lineEdit_Q3"
                                      << "type:0.1"
                                      << "PEQQ2" << 3 << band3("9803", "2C01") << "0.3";
@@ -286,7 +299,10 @@ void TestOutView::controlStoresAndSends_data()
                                          << "Gain" << 220 << hex("0904DC") << "15";
     QTest::newRow("level typed") << "lineEdit_Out"
                                  << "type:-12.3"
-                                 << "Gain" << 111 << hex("09046F") << "-12.3";
+                                 << "Gain" << 111 << hex("09046F") << "-12.25";
+    QTest::newRow("level typed on a step") << "lineEdit_Out"
+                                           << "type:-12.5"
+                                           << "Gain" << 110 << hex("09046E") << "-12.5";
     QTest::newRow("level stepped") << "lineEdit_Out"
                                    << "key:up"
                                    << "Gain" << 161 << hex("0904A1") << "0.25";
@@ -468,6 +484,159 @@ void TestOutView::outOfRangeImageIsShownSafely()
     QCOMPARE(frames->payloads, QList<QByteArray>{hex("04030409")});
     QCOMPARE(OutView::filterIndexOfCode(255), 0);
     QCOMPARE(OutView::filterIndexOfCode(12), 8);
+}
+
+void TestOutView::allFFImageShowsFieldsAsTheFaders_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("step"); // the edit's stepped value
+    QTest::addColumn<QString>("fader");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("band gain") << "lineEdit_PEQGain1"
+                               << "12dB" << 210 << "verticalSlider_PEQ1"
+                               << "PEQGain0" << 0xFF;
+    QTest::newRow("band Q") << "lineEdit_Q9"
+                            << "15" << 150 << ""
+                            << "PEQQ8" << 0xFF;
+    QTest::newRow("band frequency") << "lineEdit_PEQFreq5"
+                                    << "20000" << 20000 << ""
+                                    << "PEQFreq4" << 0xFFFF;
+    QTest::newRow("high-pass") << "lineEdit_HighFreq"
+                               << "20000" << 20000 << ""
+                               << "HPFreq" << 0xFFFF;
+    QTest::newRow("low-pass") << "lineEdit_LowFreq"
+                              << "20000" << 20000 << ""
+                              << "LPFreq" << 0xFFFF;
+    QTest::newRow("level") << "lineEdit_Out"
+                           << "15" << 220 << "verticalSlider_Out"
+                           << "Gain" << 0xFF;
+    QTest::newRow("threshold") << "lineEdit_Threshold"
+                               << "6dB" << 56 << "verticalSlider_threshold"
+                               << "Limiter0" << 0xFF;
+    QTest::newRow("attack") << "lineEdit_StartTime"
+                            << "500ms" << 127 << "verticalSlider_StartTime"
+                            << "Limiter2" << 0xFF;
+    QTest::newRow("release") << "lineEdit_ColseTime"
+                             << "2000ms" << 127 << "verticalSlider_ColseTime"
+                             << "Limiter3" << 0xFF;
+}
+
+// Every byte 0xFF, as from a damaged file or device: each field shows the
+// value its fader stands at, the record keeps the bytes until an edit.
+void TestOutView::allFFImageShowsFieldsAsTheFaders()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, step);
+    QFETCH(QString, fader);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+
+    QByteArray image(AllData::ImageSize, char(0xFF));
+    AllData::parseImage(image);
+    page->refreshChannel(Out);
+    QCOMPARE(child<QLineEdit>(edit)->text(), text);
+    QCOMPARE(child<DLineEdit>(edit)->value(), step);
+    if (!fader.isEmpty())
+        QCOMPARE(child<QSlider>(fader)->value(), step);
+    QCOMPARE(::field(Out, field), stored);
+    QVERIFY(frames->payloads.isEmpty());
+}
+
+// Dragging a band marker: wherever the mouse stops, the marker and the
+// readout show the gain step that is stored and sent.
+void TestOutView::chartReadoutShowsTheStoredStep()
+{
+    page->resize(991, 605);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->refreshChannel(Out);
+    auto *chart = child<Chartview>("chartView");
+    QTRY_VERIFY(chart->markerRect(2).isValid());
+    const QPoint from = chart->markerRect(2).center().toPoint();
+    QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
+    QCOMPARE(Chartview::selectedIndex(), 2);
+    for (int dy = 1; dy <= 12; ++dy) {
+        const QPoint to = from + QPoint(0, dy);
+        QMouseEvent move(QEvent::MouseMove, to, chart->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+        const int stored = AllData::ChData.OutCh[Out].PEQGain[2];
+        const float db = AllData::eqGainToDb(stored);
+        QCOMPARE(chart->curveData().gain[2], db);
+        const QString readout = "G:" + QString::number(double(db), 'f', 1) + " ";
+        QVERIFY2(chart->infoText().contains(readout), qPrintable(chart->infoText()));
+        QCOMPARE(child<QLineEdit>("lineEdit_PEQGain3")->text(), AllData::numberText(db) + "dB");
+        QCOMPARE(quint8(frames->payloads.last().at(4)), quint8(stored));
+    }
+    QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 12));
+    QVERIFY(AllData::ChData.OutCh[Out].PEQGain[2] < 152); // it moved down
+}
+
+void TestOutView::typingEditsTheNumberNotItsUnit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("number"); // shown alone and selected once clicked
+    QTest::addColumn<QString>("keys");   // '>' End, '\b' Backspace, '\n' Return
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("frameCount");
+
+    QTest::newRow("band gain replaced") << "lineEdit_PEQGain3"
+                                        << "0.4"
+                                        << "-3\n"
+                                        << "PEQGain2" << 135 << "-3dB" << 1;
+    QTest::newRow("band gain edited") << "lineEdit_PEQGain3"
+                                      << "0.4"
+                                      << ">\b8\n"
+                                      << "PEQGain2" << 154 << "0.8dB" << 1;
+    QTest::newRow("threshold") << "lineEdit_Threshold"
+                               << "-20"
+                               << "-10\n"
+                               << "Limiter0" << 40 << "-10dB" << 1;
+    QTest::newRow("attack") << "lineEdit_StartTime"
+                            << "78"
+                            << "100\n"
+                            << "Limiter2" << 25 << "98ms" << 1;
+    QTest::newRow("Return alone") << "lineEdit_ColseTime"
+                                  << "629"
+                                  << "\n"
+                                  << "Limiter3" << 40 << "629" << 0;
+}
+
+// A click into a field written with a unit, then keys as a user types them.
+void TestOutView::typingEditsTheNumberNotItsUnit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, number);
+    QFETCH(QString, keys);
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(int, frameCount);
+
+    page->show();
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto *line = child<QLineEdit>(edit);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCOMPARE(line->text(), number);
+    QTRY_COMPARE(line->selectedText(), number);
+    const QHash<QChar, Qt::Key> special = {
+        {'\n', Qt::Key_Return}, {'\b', Qt::Key_Backspace}, {'>', Qt::Key_End}};
+    for (const QChar key : keys) {
+        if (special.contains(key))
+            QTest::keyClick(line, special[key]);
+        else
+            QTest::keyClick(line, key.toLatin1());
+    }
+    QCOMPARE(::field(Out, field), value);
+    QCOMPARE(line->text(), text);
+    QCOMPARE(frames->payloads.size(), frameCount);
 }
 
 void TestOutView::linkedOutputsFollowOneFrame()

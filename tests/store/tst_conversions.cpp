@@ -47,6 +47,8 @@ private slots:
     void qToRawIsAWholeStep();
     void examples();
     void limits();
+    void shownValuesStayInTheirRanges_data();
+    void shownValuesStayInTheirRanges();
     void textToInt_data();
     void textToInt();
     void textToFloat_data();
@@ -240,6 +242,69 @@ void TestConversions::limits()
     QCOMPARE(AllData::clampCompRaw(4, 999), 999);
 }
 
+void TestConversions::shownValuesStayInTheirRanges_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<QString>("shown");
+
+    // kind, raw, the value a page shows: inside the range as converted,
+    // outside it as the nearer end.
+    const struct {
+        const char *kind;
+        int raw;
+        const char *shown;
+    } rows[] = {
+        {"EQ gain dB", 143, "-1.4"},
+        {"EQ gain dB", 210, "12"},
+        {"EQ gain dB", 255, "12"},
+        {"EQ gain dB", -1, "-30"},
+        {"Q", 25, "2.5"},
+        {"Q", 255, "15"},
+        {"Q", 0, "0.3"},
+        {"frequency", 1234, "1234"},
+        {"frequency", 65535, "20000"},
+        {"frequency", -5, "20"},
+        {"channel gain", 111, "-12.25"},
+        {"channel gain", 255, "15"},
+        {"channel gain", 0, "Off"},
+        {"delay ms", 123, "12.3"},
+        {"delay ms", 900, "50"},
+        {"delay ms", -1, "0"},
+        {"limiter threshold dB", 40, "-10"},
+        {"limiter threshold dB", 255, "6"},
+        {"limiter attack ms", 20, "78"},
+        {"limiter attack ms", 255, "500"},
+        {"limiter release ms", 1, "15"},
+        {"limiter release ms", 255, "2000"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %d", row.kind, row.raw) << row.kind << row.raw << row.shown;
+}
+
+void TestConversions::shownValuesStayInTheirRanges()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, raw);
+    QFETCH(QString, shown);
+
+    const QHash<QString, std::function<QString(int)>> show = {
+        {"EQ gain dB", [](int v) { return AllData::numberText(AllData::eqGainShownDb(v)); }},
+        {"Q", [](int v) { return AllData::numberText(AllData::qShown(v)); }},
+        {"frequency", [](int v) { return QString::number(AllData::clampFreq(v)); }},
+        {"channel gain", [](int v) { return AllData::gainText(v); }},
+        {"delay ms", [](int v) { return AllData::numberText(AllData::delayToMs(v)); }},
+        {"limiter threshold dB",
+         [](int v) { return QString::number(AllData::thresholdShownDb(v)); }},
+        {"limiter attack ms",
+         [](int v) { return QString::number(AllData::attackShownMs(v)); }},
+        {"limiter release ms",
+         [](int v) { return QString::number(AllData::releaseShownMs(v)); }},
+    };
+    QVERIFY(show.contains(kind));
+    QCOMPARE(show[kind](raw), shown);
+}
+
 void TestConversions::textToInt_data()
 {
     QTest::addColumn<QString>("text");
@@ -386,7 +451,7 @@ void TestConversions::shownValues()
         {"graphic-EQ gain", [](int v) { return double(AllData::geqGainShownDb(v)); }},
         {"Q", [](int v) { return double(AllData::qShown(v)); }},
         {"frequency", [](int v) { return double(AllData::clampFreq(v)); }},
-        {"compressor threshold", [](int v) { return double(AllData::compThresholdShownDb(v)); }},
+        {"compressor threshold", [](int v) { return double(AllData::thresholdShownDb(v)); }},
         {"compressor ratio", [](int v) { return double(AllData::compRatioShown(v)); }},
         {"attack", [](int v) { return double(AllData::attackShownMs(v)); }},
         {"release", [](int v) { return double(AllData::releaseShownMs(v)); }},
