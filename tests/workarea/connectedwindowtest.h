@@ -100,6 +100,20 @@ protected:
     }
     bool deviceMatchesStore() const { return fake->image() == AllData::buildImage(); }
 
+    // Runs an edit; true when it moved the stored value that read() returns
+    // from another value to expected. Program and device agreeing alone also
+    // holds when an edit changed nothing.
+    template <typename Read, typename Edit> static bool moves(Read read, int expected, Edit edit)
+    {
+        const int was = int(read());
+        edit();
+        const int now = int(read());
+        if (now == expected && was != expected)
+            return true;
+        qWarning("stored %d before the edit and %d after it; expected %d", was, now, expected);
+        return false;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<FakeProcessor> fake;
     std::unique_ptr<MainWindow> window;
