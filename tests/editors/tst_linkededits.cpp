@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace workarea;
 
 namespace
@@ -277,7 +279,11 @@ void TestLinkedEdits::runRow(int page, const char *scope, int eqPage)
     }
 
     // One channel on the wire: the edited one.
-    const QList<QByteArray> sent = fake->receivedPayloads();
+    // The heartbeat may come between.
+    QList<QByteArray> sent = fake->receivedPayloads();
+    sent.erase(std::remove_if(sent.begin(), sent.end(),
+                              [&](const QByteArray &p) { return p.at(0) != payload.at(0); }),
+               sent.end());
     QVERIFY(!sent.isEmpty());
     QVERIFY2(sent.last().startsWith(payload), sent.last().toHex().constData());
     const int channelByte = QByteArray("\x02\x07\x08\x09\x0A").contains(payload.at(0)) ? 1 : 2;
