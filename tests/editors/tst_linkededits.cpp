@@ -500,6 +500,10 @@ void TestLinkedEdits::homePage_data()
     row("input gain typed", false, "lineEdit_InputB", Type, "-10", 0, "Gain", 100, 120, "0901");
     row("input gain stepped", false, "lineEdit_InputB", Key, "", Qt::Key_Up, "Gain", 100, 101,
         "0901");
+    // From a level beyond the fader's range the fader does not move, so the
+    // step alone carries the edit to the group.
+    row("input gain stepped from beyond the range", false, "lineEdit_InputB", Key, "", Qt::Key_Down,
+        "Gain", 221, 220, "0901");
     row("output gain fader", true, "verticalSlider_Out3", Key, "", Qt::Key_Up, "Gain", 100, 101,
         "0906");
     row("output gain typed", true, "lineEdit_Out3", Type, "-6", 0, "Gain", 100, 136, "0906");
