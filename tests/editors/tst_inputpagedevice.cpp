@@ -100,30 +100,53 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QVERIFY(geq->isVisible());
 
     // Graphic EQ: faders, Q type, straight-through, reset, and a fader after it.
-    child<QSlider>(geq, "verticalSlider_3")->setValue(200);
+    InChannel &a = AllData::ChData.InCh[0];
+    QVERIFY(moves([&] { return a.GEQGain[2]; }, 200,
+                  [&] { child<QSlider>(geq, "verticalSlider_3")->setValue(200); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     auto *qType = child<QComboBox>(geq, "comboBox_QType");
-    qType->setCurrentIndex(1 - qType->currentIndex());
+    QVERIFY(moves([&] { return a.GEQQType; }, 1 - a.GEQQType,
+                  [&] { qType->setCurrentIndex(1 - qType->currentIndex()); }));
+    QCOMPARE(int(a.GEQQ[0]), a.GEQQType ? 80 : 40);
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    child<QSlider>(geq, "verticalSlider_28")->setValue(17);
+    QVERIFY(moves([&] { return a.GEQGain[25]; }, 17,
+                  [&] { child<QSlider>(geq, "verticalSlider_28")->setValue(17); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    QTest::mouseClick(child<QPushButton>(geq, "pushButton_StraightIn"), Qt::LeftButton);
+    QVERIFY(moves([&] { return a.GEQBypass; }, a.GEQBypass == 0 ? 1 : 0,
+                  [&] {
+                      QTest::mouseClick(child<QPushButton>(geq, "pushButton_StraightIn"),
+                                        Qt::LeftButton);
+                  }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    QTest::mouseClick(child<QPushButton>(geq, "pushButton_Restoration"), Qt::LeftButton);
+    QVERIFY(moves([&] { return a.GEQGain[2]; }, 120,
+                  [&] {
+                      QTest::mouseClick(child<QPushButton>(geq, "pushButton_Restoration"),
+                                        Qt::LeftButton);
+                  }));
     QVERIFY(fake->waitForPayload(hex("F40400")));
-    child<QSlider>(geq, "verticalSlider_12")->setValue(90);
+    QVERIFY(moves([&] { return a.GEQGain[11]; }, 90,
+                  [&] { child<QSlider>(geq, "verticalSlider_12")->setValue(90); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
 
     // Compressor: fader, typed, stepped, reset, then a typed time.
-    child<QSlider>(page, "verticalSlider_InputA")->setValue(40);
+    QVERIFY(moves([&] { return a.Comp[0]; }, 40,
+                  [&] { child<QSlider>(page, "verticalSlider_InputA")->setValue(40); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    typeInto(child<DLineEdit>(page, "lineEdit_InputA_3"), "120");
+    QVERIFY(moves([&] { return a.Comp[2]; }, 30,
+                  [&] { typeInto(child<DLineEdit>(page, "lineEdit_InputA_3"), "119"); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    QTest::keyClick(child<DLineEdit>(page, "lineEdit_InputA_2"), Qt::Key_Down);
+    const int ratio = qBound(0, int(a.Comp[1]), 100);
+    QVERIFY(
+        moves([&] { return a.Comp[1]; }, ratio - 1,
+              [&] { QTest::keyClick(child<DLineEdit>(page, "lineEdit_InputA_2"), Qt::Key_Down); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    QTest::mouseClick(child<QPushButton>(page, "pushButton_RMS"), Qt::LeftButton);
+    QVERIFY(moves(
+        [&] { return a.Comp[0]; }, 0,
+        [&] { QTest::mouseClick(child<QPushButton>(page, "pushButton_RMS"), Qt::LeftButton); }));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(a.Comp), 4), hex("00000101"));
     QVERIFY(fake->waitForPayload(hex("F40500")));
-    typeInto(child<DLineEdit>(page, "lineEdit_InputA_4"), "900");
+    QVERIFY(moves([&] { return a.Comp[3]; }, 57,
+                  [&] { typeInto(child<DLineEdit>(page, "lineEdit_InputA_4"), "900"); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
 
     // Input B on the dynamic-EQ panel.
@@ -131,10 +154,14 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QCOMPARE(AllData::currentPage, FirstInputPage + 1);
     QTest::mouseClick(child<QToolButton>(page, "toolButton_DEQ"), Qt::LeftButton);
     QVERIFY(deq->isVisible());
-    child<QSlider>(deq, "verticalSlider_EQ1")->setValue(180);
+    InChannel &b = AllData::ChData.InCh[1];
+    QVERIFY(moves([&] { return b.DEQGain[0]; }, 180,
+                  [&] { child<QSlider>(deq, "verticalSlider_EQ1")->setValue(180); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    typeInto(child<DLineEdit>(deq, "lineEdit_Q2"), "3.3");
-    typeInto(child<DLineEdit>(deq, "lineEdit_Freq3"), "4321.6");
+    QVERIFY(moves([&] { return b.DEQQ[1]; }, 33,
+                  [&] { typeInto(child<DLineEdit>(deq, "lineEdit_Q2"), "3.3"); }));
+    QVERIFY(moves([&] { return b.DEQFreq[2]; }, 4322,
+                  [&] { typeInto(child<DLineEdit>(deq, "lineEdit_Freq3"), "4321.6"); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     // Values typed between two steps: the field shows the step stored and sent.
     typeInto(child<DLineEdit>(deq, "lineEdit_Gain2"), "-1.37");
@@ -146,21 +173,37 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QCOMPARE(int(AllData::ChData.InCh[1].DEQQ[0]), 26);
     QTRY_COMPARE(deviceInputByte(1, deqQOffset), 26);
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    child<QComboBox>(deq, "comboBox_Type2")->setCurrentIndex(2);
-    QTest::mouseClick(child<QPushButton>(deq, "pushButton_StraightIn1"), Qt::LeftButton);
+    // A stored type beyond the list leaves the combo box where it was.
+    auto *type2 = child<QComboBox>(deq, "comboBox_Type2");
+    const int otherType = type2->currentIndex() == 2 ? 1 : 2;
+    QVERIFY(
+        moves([&] { return b.DEQType[1]; }, otherType, [&] { type2->setCurrentIndex(otherType); }));
+    QVERIFY(moves([&] { return b.DEQOn[0]; }, b.DEQOn[0] == 0 ? 1 : 0,
+                  [&] {
+                      QTest::mouseClick(child<QPushButton>(deq, "pushButton_StraightIn1"),
+                                        Qt::LeftButton);
+                  }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    child<QSlider>(deq, "horizontalSlider_ColseLevel1")->setValue(40);
+    QVERIFY(moves([&] { return b.DEQClose[0]; }, 40,
+                  [&] { child<QSlider>(deq, "horizontalSlider_ColseLevel1")->setValue(40); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    child<QSlider>(deq, "horizontalSlider_StartLevel1")->setValue(35);
+    QVERIFY(moves([&] { return b.DEQStart[0]; }, 35,
+                  [&] { child<QSlider>(deq, "horizontalSlider_StartLevel1")->setValue(35); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
     // A close level below the start level takes the start level with it.
-    child<QSlider>(deq, "horizontalSlider_ColseLevel1")->setValue(12);
+    QVERIFY(moves([&] { return b.DEQClose[0]; }, 12,
+                  [&] { child<QSlider>(deq, "horizontalSlider_ColseLevel1")->setValue(12); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
-    QCOMPARE(int(AllData::ChData.InCh[1].DEQStart[0]), 12);
+    QCOMPARE(int(b.DEQStart[0]), 12);
 
-    QTest::mouseClick(deq->findChild<QPushButton *>("pushButton_Restoration"), Qt::LeftButton);
+    QVERIFY(moves([&] { return b.DEQGain[0]; }, 150,
+                  [&] {
+                      QTest::mouseClick(deq->findChild<QPushButton *>("pushButton_Restoration"),
+                                        Qt::LeftButton);
+                  }));
     QVERIFY(fake->waitForPayload(hex("F40B01")));
     // A band dragged on the chart: 2200 Hz and 0 dB since the reset.
+    QCOMPARE(b.DEQFreq[2], 2200);
     auto *chart = child<Chartview>(page, "chartView");
     const QPoint from = chart->markerRect(2).center().toPoint();
     const QPoint to = from + QPoint(-30, 15);
@@ -170,13 +213,19 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to);
     QVERIFY(fake->waitForPayload(hex("0B080102")));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
+    // Left and down: a lower frequency and a cut.
+    QVERIFY(b.DEQFreq[2] < 2200);
+    QVERIFY(b.DEQGain[2] < 150);
 
-    QTest::keyClick(child<DLineEdit>(deq, "lineEdit_Gain3"), Qt::Key_Up);
+    const int gain3 = b.DEQGain[2];
+    QVERIFY(moves([&] { return b.DEQGain[2]; }, gain3 + 1,
+                  [&] { QTest::keyClick(child<DLineEdit>(deq, "lineEdit_Gain3"), Qt::Key_Up); }));
     QTRY_VERIFY(deviceMatchesStoreButPanel());
 
     // Back on the graphic EQ, the whole image agrees.
     QTest::mouseClick(child<QToolButton>(page, "toolButton_GEQ"), Qt::LeftButton);
-    child<QSlider>(geq, "verticalSlider_1")->setValue(10);
+    QVERIFY(moves([&] { return b.GEQGain[0]; }, 10,
+                  [&] { child<QSlider>(geq, "verticalSlider_1")->setValue(10); }));
     QTRY_COMPARE(fake->image(), AllData::buildImage());
     QCOMPARE(fake->badFrames(), 0);
 }

@@ -638,7 +638,68 @@ QByteArray FakeProcessor::replyFrame(quint8 seq, const QByteArray &payload)
     return frame;
 }
 
+namespace
+{
+
+// Where a command that edits one channel names its wire channel; -1 for
+// commands that edit none (routing, system, links, whole image, copies).
+int channelByteOf(const QByteArray &p)
+{
+    switch (byteAt(p, 0)) {
+    case 0x02:
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x0A:
+        return 1;
+    case 0x04:
+    case 0x05:
+    case 0x0B:
+    case 0xF4:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The other channels of ch's link group by the link bytes of the image: an
+// input byte 1 to 4 or an output byte 5 to 12 names the group's head, and
+// every member carries the same byte.
+QList<int> linkedWith(const QByteArray &image, int ch)
+{
+    const int linkBytes = HeaderStart + 3; // LinkIN[4], LinkOUT[8]: wire order
+    const bool in = isInput(ch);
+    QList<int> members;
+    if (!in && !isOutput(ch))
+        return members;
+    const int group = byteAt(image, linkBytes + ch);
+    if (in ? (group < 1 || group > 4) : (group < 5 || group > 12))
+        return members;
+    for (int m = in ? 0 : 4; m < (in ? 4 : 12); ++m) {
+        if (m != ch && byteAt(image, linkBytes + m) == group)
+            members << m;
+    }
+    return members;
+}
+
+} // namespace
+
 bool FakeProcessor::applyPayload(QByteArray &image, const QByteArray &p)
+{
+    if (!applyToChannel(image, p))
+        return false;
+    const int at = channelByteOf(p);
+    if (at < 0 || at >= p.size())
+        return true;
+    for (int member : linkedWith(image, byteAt(p, at))) {
+        QByteArray forMember = p;
+        forMember[at] = static_cast<char>(member);
+        applyToChannel(image, forMember);
+    }
+    return true;
+}
+
+bool FakeProcessor::applyToChannel(QByteArray &image, const QByteArray &p)
 {
     if (p.isEmpty() || image.size() != ImageSize)
         return false;

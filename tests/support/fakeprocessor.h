@@ -25,7 +25,10 @@ class QTimer;
 // 07, 08, 09, 0A, 0B, 21, 30, E3, F9, F2 00 and F2 F6, and the input resets
 // F4 04, F4 05 and F4 0B; the graphic-EQ Q type 04 08 also sets the band Q
 // bytes), so a test can compare image() with the program's parameter set.
-// Presets, other resets and other actions are only logged. It starts frames
+// A command that edits a linked channel edits every member of its link group
+// as well, by the link bytes in the image (F9 sets them), as a device does:
+// the program sends the command for the edited channel only. Presets, other
+// resets and other actions are only logged. It starts frames
 // of its own (levels, busy reports) and logs
 // the 4-byte acknowledgements the program sends back.
 //
@@ -115,11 +118,15 @@ public:
     static QByteArray replyFrame(quint8 seq, const QByteArray &payload);
     // Applies one command payload to an image as the device does; false when
     // the payload changes nothing the image holds.
+    // A command for a linked channel applies to its whole group.
     static bool applyPayload(QByteArray &image, const QByteArray &payload);
     // A deterministic image of arbitrary bytes, delays kept non-negative.
     static QByteArray patternImage(quint32 seed);
 
 private:
+    // The command for the one channel it names.
+    static bool applyToChannel(QByteArray &image, const QByteArray &payload);
+
     void onReadable();
     void takeInput();
     void handleRequest(const Request &request);

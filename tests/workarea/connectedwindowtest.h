@@ -100,6 +100,32 @@ protected:
     }
     bool deviceMatchesStore() const { return fake->image() == AllData::buildImage(); }
 
+    // Every write queued so far has reached the processor: writes go out in
+    // order, so a "go on line" queued now arrives after all of them. The log
+    // is empty afterwards.
+    bool writesDelivered()
+    {
+        fake->clearLog();
+        window->sendCommand(CmdOnline, 0xF0, 1);
+        const bool arrived = fake->waitForPayload(QByteArray::fromHex("F1F001"), 10000);
+        fake->clearLog();
+        return arrived;
+    }
+
+    // Runs an edit; true when it moved the stored value that read() returns
+    // from another value to expected. Program and device agreeing alone also
+    // holds when an edit changed nothing.
+    template <typename Read, typename Edit> static bool moves(Read read, int expected, Edit edit)
+    {
+        const int was = int(read());
+        edit();
+        const int now = int(read());
+        if (now == expected && was != expected)
+            return true;
+        qWarning("stored %d before the edit and %d after it; expected %d", was, now, expected);
+        return false;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<FakeProcessor> fake;
     std::unique_ptr<MainWindow> window;

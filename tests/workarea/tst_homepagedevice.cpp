@@ -61,20 +61,32 @@ void TestHomePageDevice::cleanupTestCase()
 
 void TestHomePageDevice::controlsChangeTheProcessor()
 {
-    QTest::mouseClick(child<QPushButton>("pushButton_InputMuteA"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("pushButton_OutMute5"), Qt::LeftButton);
+    ChDataBlock &d = AllData::ChData;
+    QVERIFY(moves(
+        [&] { return d.InCh[0].Mute; }, d.InCh[0].Mute == 0 ? 127 : 0,
+        [&] { QTest::mouseClick(child<QPushButton>("pushButton_InputMuteA"), Qt::LeftButton); }));
+    QVERIFY(moves(
+        [&] { return d.OutCh[4].Mute; }, d.OutCh[4].Mute == 0 ? 127 : 0,
+        [&] { QTest::mouseClick(child<QPushButton>("pushButton_OutMute5"), Qt::LeftButton); }));
     QTRY_VERIFY(deviceMatchesStore());
 
-    QTest::keyClick(child<QSlider>("verticalSlider_Out3"), Qt::Key_PageUp);
-    type("lineEdit_InputC", "-12.3");
-    QCOMPARE(AllData::ChData.InCh[2].Gain, quint8(111));
-    QTest::keyClick(child<DLineEdit>("lineEdit_Out8"), Qt::Key_Down);
+    auto *fader = child<QSlider>("verticalSlider_Out3");
+    const int pageUp = qMin(fader->value() + fader->pageStep(), fader->maximum());
+    QVERIFY(moves([&] { return d.OutCh[2].Gain; }, pageUp,
+                  [&] { QTest::keyClick(fader, Qt::Key_PageUp); }));
+    QVERIFY(moves([&] { return d.InCh[2].Gain; }, 111, [&] { type("lineEdit_InputC", "-12.3"); }));
+    const int eighth = qBound(0, int(d.OutCh[7].Gain), 220);
+    QVERIFY(moves([&] { return d.OutCh[7].Gain; }, eighth - 1,
+                  [&] { QTest::keyClick(child<DLineEdit>("lineEdit_Out8"), Qt::Key_Down); }));
     QTRY_VERIFY(deviceMatchesStore());
 
-    clickRadio(child<QRadioButton>("radioButton_SignalGen"));
-    clickRadio(child<QRadioButton>("radioButton_Sine"));
-    QTest::keyClick(child<QSlider>("verticalSlider_SignalSource"), Qt::Key_End);
-    QCOMPARE(AllData::ChData.GenLevel, quint8(40));
+    QVERIFY(moves([&] { return d.MusicSource; }, 1,
+                  [&] { clickRadio(child<QRadioButton>("radioButton_SignalGen")); }));
+    QVERIFY(moves([&] { return d.GenType; }, 2,
+                  [&] { clickRadio(child<QRadioButton>("radioButton_Sine")); }));
+    QVERIFY(moves(
+        [&] { return d.GenLevel; }, 40,
+        [&] { QTest::keyClick(child<QSlider>("verticalSlider_SignalSource"), Qt::Key_End); }));
     QTRY_VERIFY(deviceMatchesStore());
     QCOMPARE(quint8(fake->image().at(sourceByte)), quint8(1));
     QCOMPARE(quint8(fake->image().at(sourceByte + 1)), quint8(2));

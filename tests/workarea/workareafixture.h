@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -213,6 +214,16 @@ inline void clickRadio(QRadioButton *radio)
     const QRect target =
         radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, radio);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, target.center());
+}
+
+// The same for a check box: a click on its indicator and text.
+inline void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect target = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, target.center());
 }
 
 // The port centre of an input (dynamics button row) or output (gain button
