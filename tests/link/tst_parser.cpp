@@ -17,6 +17,15 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
+// Bytes the link holds back from source as an unfinished frame.
+int heldBytes(const QString &source)
+{
+    int held = -1;
+    LinkHarness::runInLink(
+        [&held, &source] { held = LinkHarness::link()->receiveBufferSize(source); });
+    return held;
+}
+
 QList<QByteArray> payloadsOf(const QSignalSpy &spy)
 {
     QList<QByteArray> payloads;
@@ -191,10 +200,7 @@ private slots:
         device->sendRaw(hex("AD2156 01 6400 0102030405") + frame);
         QTRY_COMPARE_WITH_TIMEOUT(replies->count(), 1, 3000);
         QCOMPARE(replies->at(0).at(0).toByteArray(), hex("F1F4FA7E"));
-        int held = -1;
-        LinkHarness::runInLink(
-            [&held, this] { held = LinkHarness::link()->receiveBufferSize(device->portName()); });
-        QCOMPARE(held, 0);
+        QCOMPARE(heldBytes(device->portName()), 0);
     }
 
     void waitIsTheLineTimeOfTheDeclaredLengthPlusMargin_data()
@@ -257,6 +263,28 @@ private slots:
         QByteArray buffer = FakeProcessor::requestFrame(1, hex("F1F4FA7E")) + tail;
         QCOMPARE(FrameCutter::cut(buffer).size(), 1);
         QCOMPARE(buffer, held);
+    }
+
+    // A frame that arrives in parts is held for its own time, counted from its
+    // own header: also long after the link started, and while the link's
+    // event loop turns several times between the parts.
+    void heldFrameWaitsItsTime()
+    {
+        auto *link = LinkHarness::link();
+        // Another source's frame claiming the most is given up first: the
+        // link has then run longer than any frame's time.
+        LinkHarness::runInLink([&] { link->parseIncoming(hex("AD2156 01 9804 00"), "source-e"); });
+        QTRY_COMPARE_WITH_TIMEOUT(heldBytes("source-e"), 0, 5000);
+
+        QSignalSpy spy(link, &CommunicationExecute::ReadyRead);
+        const QByteArray payload = hex("F200") + imageWithHeaders();
+        const QByteArray frame = FakeProcessor::requestFrame(0, payload);
+        LinkHarness::runInLink([&] { link->parseIncoming(frame.left(600), "source-d"); });
+        for (int turn = 0; turn < 5; ++turn)
+            LinkHarness::runInLink([] {});
+        LinkHarness::runInLink([&] { link->parseIncoming(frame.mid(600), "source-d"); });
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toByteArray(), payload);
     }
 
     // Under steady reports from the device, one report whose length claims
