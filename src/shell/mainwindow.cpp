@@ -32,6 +32,8 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#include <type_traits>
+
 namespace
 {
 
@@ -171,30 +173,29 @@ void MainWindow::buildSubWindows()
     spinner->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,200);"));
     spinner->hide();
 
-    functionView = new FunctionView(this);
+    // Each view is built inside its sub-window: a view built elsewhere and
+    // then moved in would take on its whole style a second time.
     // Neither title strip nor frame: the work area fills its sub-window.
-    workSub = mdiArea->addSubWindow(functionView, Qt::FramelessWindowHint);
+    // The sub-window is made as the area makes one for a plain widget.
+    auto *sub = new QMdiSubWindow(mdiArea->viewport(), Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    functionView = new FunctionView(sub);
+    sub->setWidget(functionView);
+    workSub = mdiArea->addSubWindow(sub, Qt::FramelessWindowHint);
     workSub->setGeometry(400, 50, workWidth, workHeight);
 
-    const auto wrap = [](QWidget *view) {
-        auto *sub = new QMdiSubWindow;
+    const auto wrap = [](QMdiSubWindow *&sub, auto *&view) {
+        sub = new QMdiSubWindow;
+        view = new std::remove_reference_t<decltype(*view)>(sub);
         sub->setWidget(view);
-        return sub;
     };
-    saveModeView = new ModeSettingView(nullptr);
-    saveModeSub = wrap(saveModeView);
-    recallModeView = new ModeSettingView(nullptr);
-    recallModeSub = wrap(recallModeView);
-    linkView = new LinkSettingView(nullptr);
-    linkSub = wrap(linkView);
-    copyView = new CopyParamView(nullptr);
-    copySub = wrap(copyView);
-    settingView = new SettingView(nullptr);
-    settingSub = wrap(settingView);
-    changePassView = new ChangePassWordView(nullptr);
-    changePassSub = wrap(changePassView);
-    passWordView = new UserPassWordView(nullptr);
-    passWordSub = wrap(passWordView);
+    wrap(saveModeSub, saveModeView);
+    wrap(recallModeSub, recallModeView);
+    wrap(linkSub, linkView);
+    wrap(copySub, copyView);
+    wrap(settingSub, settingView);
+    wrap(changePassSub, changePassView);
+    wrap(passWordSub, passWordView);
 
     for (QWidget *view :
          {static_cast<QWidget *>(saveModeView), static_cast<QWidget *>(recallModeView),
