@@ -32,8 +32,6 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
-#include <type_traits>
-
 namespace
 {
 
@@ -55,6 +53,19 @@ QStringList systemSerialPorts()
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         names << info.portName();
     return names;
+}
+
+// A dialog view in a sub-window of its own, built inside it: a view moved in
+// after it is built would take on its style a second time. The window watches
+// the view's close. Results are connected once, where the view is built, so
+// that one result is acted on once however often the dialog is opened.
+template <typename View> View *buildDialog(QMdiSubWindow *&sub, QObject *closeWatcher)
+{
+    sub = new QMdiSubWindow;
+    auto *view = new View(sub);
+    sub->setWidget(view);
+    view->installEventFilter(closeWatcher);
+    return view;
 }
 
 } // namespace
@@ -184,25 +195,61 @@ void MainWindow::buildSubWindows()
     workSub = mdiArea->addSubWindow(sub, Qt::FramelessWindowHint);
     workSub->setGeometry(400, 50, workWidth, workHeight);
 
-    const auto wrap = [](QMdiSubWindow *&sub, auto *&view) {
-        sub = new QMdiSubWindow;
-        view = new std::remove_reference_t<decltype(*view)>(sub);
-        sub->setWidget(view);
-    };
-    wrap(saveModeSub, saveModeView);
-    wrap(recallModeSub, recallModeView);
-    wrap(linkSub, linkView);
-    wrap(copySub, copyView);
-    wrap(settingSub, settingView);
-    wrap(changePassSub, changePassView);
-    wrap(passWordSub, passWordView);
+    // The link and settings dialogs are built with the window: the link grid
+    // keeps owners from one image to the next, and the settings title stays
+    // in the language it was built in. The other dialogs wait until reached.
+    linkView = buildDialog<LinkSettingView>(linkSub, this);
+    settingView = buildDialog<SettingView>(settingSub, this);
+}
 
-    for (QWidget *view :
-         {static_cast<QWidget *>(saveModeView), static_cast<QWidget *>(recallModeView),
-          static_cast<QWidget *>(linkView), static_cast<QWidget *>(copyView),
-          static_cast<QWidget *>(settingView), static_cast<QWidget *>(changePassView),
-          static_cast<QWidget *>(passWordView)})
-        view->installEventFilter(this);
+// A dialog built later than the window reads the current values and is built
+// in the current language, as the window's own copy would show them by then.
+ModeSettingView *MainWindow::saveModeDialog()
+{
+    if (!saveModeView) {
+        saveModeView = buildDialog<ModeSettingView>(saveModeSub, this);
+        connect(saveModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
+    }
+    return saveModeView;
+}
+
+ModeSettingView *MainWindow::recallModeDialog()
+{
+    if (!recallModeView) {
+        recallModeView = buildDialog<ModeSettingView>(recallModeSub, this);
+        connect(recallModeView, &ModeSettingView::sigLoadSaveMode, this,
+                &MainWindow::onLoadSaveMode);
+    }
+    return recallModeView;
+}
+
+CopyParamView *MainWindow::copyDialog()
+{
+    if (!copyView) {
+        copyView = buildDialog<CopyParamView>(copySub, this);
+        connect(copyView, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
+        connect(copyView, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
+    }
+    return copyView;
+}
+
+ChangePassWordView *MainWindow::changePassDialog()
+{
+    if (!changePassView) {
+        changePassView = buildDialog<ChangePassWordView>(changePassSub, this);
+        connect(changePassView, &ChangePassWordView::sigChagePassword, this,
+                &MainWindow::sendPassWord);
+    }
+    return changePassView;
+}
+
+UserPassWordView *MainWindow::passWordDialog()
+{
+    if (!passWordView) {
+        passWordView = buildDialog<UserPassWordView>(passWordSub, this);
+        connect(passWordView, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
+    }
+    return passWordView;
 }
 
 void MainWindow::makeConnections()
@@ -251,15 +298,6 @@ void MainWindow::makeConnections()
 
     connect(chineseAction, &QAction::triggered, this, [this] { onLanguageAction(0); });
     connect(englishAction, &QAction::triggered, this, [this] { onLanguageAction(1); });
-
-    // Made once, so that one result of a dialog is acted on once however often
-    // the dialog has been opened.
-    connect(saveModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
-    connect(recallModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
-    connect(copyView, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
-    connect(copyView, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
-    connect(passWordView, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
-    connect(changePassView, &ChangePassWordView::sigChagePassword, this, &MainWindow::sendPassWord);
 }
 
 void MainWindow::retranslate()
