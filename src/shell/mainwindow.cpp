@@ -56,6 +56,19 @@ QStringList systemSerialPorts()
     return names;
 }
 
+// A dialog view in a sub-window of its own, built inside it: a view moved in
+// after it is built would take on its style a second time. The window watches
+// the view's close. Results are connected once, where the view is built, so
+// that one result is acted on once however often the dialog is opened.
+template <typename View> View *buildDialog(QMdiSubWindow *&sub, QObject *closeWatcher)
+{
+    sub = new QMdiSubWindow;
+    auto *view = new View(sub);
+    sub->setWidget(view);
+    view->installEventFilter(closeWatcher);
+    return view;
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -173,37 +186,72 @@ void MainWindow::buildSubWindows()
     spinner->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,200);"));
     spinner->hide();
 
-    functionView = new FunctionView(this);
+    // Each view is built inside its sub-window: a view built elsewhere and
+    // then moved in would take on its whole style a second time.
     // Neither title strip nor frame: the work area fills its sub-window.
-    workSub = mdiArea->addSubWindow(functionView, Qt::FramelessWindowHint);
+    // The sub-window is made as the area makes one for a plain widget.
+    auto *sub = new QMdiSubWindow(mdiArea->viewport(), Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    functionView = new FunctionView(sub);
+    sub->setWidget(functionView);
+    workSub = mdiArea->addSubWindow(sub, Qt::FramelessWindowHint);
     workSub->setGeometry(400, 50, workWidth, workHeight);
 
-    const auto wrap = [](QWidget *view) {
-        auto *sub = new QMdiSubWindow;
-        sub->setWidget(view);
-        return sub;
-    };
-    saveModeView = new ModeSettingView(nullptr);
-    saveModeSub = wrap(saveModeView);
-    recallModeView = new ModeSettingView(nullptr);
-    recallModeSub = wrap(recallModeView);
-    linkView = new LinkSettingView(nullptr);
-    linkSub = wrap(linkView);
-    copyView = new CopyParamView(nullptr);
-    copySub = wrap(copyView);
-    settingView = new SettingView(nullptr);
-    settingSub = wrap(settingView);
-    changePassView = new ChangePassWordView(nullptr);
-    changePassSub = wrap(changePassView);
-    passWordView = new UserPassWordView(nullptr);
-    passWordSub = wrap(passWordView);
+    // The link and settings dialogs are built with the window: the link grid
+    // keeps owners from one image to the next, and the settings title stays
+    // in the language it was built in. The other dialogs wait until reached.
+    linkView = buildDialog<LinkSettingView>(linkSub, this);
+    settingView = buildDialog<SettingView>(settingSub, this);
+}
 
-    for (QWidget *view :
-         {static_cast<QWidget *>(saveModeView), static_cast<QWidget *>(recallModeView),
-          static_cast<QWidget *>(linkView), static_cast<QWidget *>(copyView),
-          static_cast<QWidget *>(settingView), static_cast<QWidget *>(changePassView),
-          static_cast<QWidget *>(passWordView)})
-        view->installEventFilter(this);
+// A dialog built later than the window reads the current values and is built
+// in the current language, as the window's own copy would show them by then.
+ModeSettingView *MainWindow::saveModeDialog()
+{
+    if (!saveModeView) {
+        saveModeView = buildDialog<ModeSettingView>(saveModeSub, this);
+        connect(saveModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
+    }
+    return saveModeView;
+}
+
+ModeSettingView *MainWindow::recallModeDialog()
+{
+    if (!recallModeView) {
+        recallModeView = buildDialog<ModeSettingView>(recallModeSub, this);
+        connect(recallModeView, &ModeSettingView::sigLoadSaveMode, this,
+                &MainWindow::onLoadSaveMode);
+    }
+    return recallModeView;
+}
+
+CopyParamView *MainWindow::copyDialog()
+{
+    if (!copyView) {
+        copyView = buildDialog<CopyParamView>(copySub, this);
+        connect(copyView, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
+        connect(copyView, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
+    }
+    return copyView;
+}
+
+ChangePassWordView *MainWindow::changePassDialog()
+{
+    if (!changePassView) {
+        changePassView = buildDialog<ChangePassWordView>(changePassSub, this);
+        connect(changePassView, &ChangePassWordView::sigChagePassword, this,
+                &MainWindow::sendPassWord);
+    }
+    return changePassView;
+}
+
+UserPassWordView *MainWindow::passWordDialog()
+{
+    if (!passWordView) {
+        passWordView = buildDialog<UserPassWordView>(passWordSub, this);
+        connect(passWordView, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
+    }
+    return passWordView;
 }
 
 void MainWindow::makeConnections()
@@ -252,15 +300,6 @@ void MainWindow::makeConnections()
 
     connect(chineseAction, &QAction::triggered, this, [this] { onLanguageAction(0); });
     connect(englishAction, &QAction::triggered, this, [this] { onLanguageAction(1); });
-
-    // Made once, so that one result of a dialog is acted on once however often
-    // the dialog has been opened.
-    connect(saveModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
-    connect(recallModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
-    connect(copyView, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
-    connect(copyView, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
-    connect(passWordView, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
-    connect(changePassView, &ChangePassWordView::sigChagePassword, this, &MainWindow::sendPassWord);
 }
 
 void MainWindow::retranslate()

@@ -112,6 +112,12 @@ private:
     void makeConnections();
     void openDialog(QMdiSubWindow *sub, QWidget *view, const QSize &size);
     QMdiSubWindow *dialogSubWindow(const QObject *view) const;
+    // These dialogs and their sub-windows are built when first reached.
+    ModeSettingView *saveModeDialog();
+    ModeSettingView *recallModeDialog();
+    CopyParamView *copyDialog();
+    ChangePassWordView *changePassDialog();
+    UserPassWordView *passWordDialog();
     void openAboutBox();
     void askFactoryReset();
     bool refuseWhileLocked();

@@ -68,14 +68,14 @@ void MainWindow::onToolButtonClicked(int num)
     case 0:
         if (refuseWhileLocked())
             return;
-        saveModeView->setSaveMode(true);
+        saveModeDialog()->setSaveMode(true);
         openDialog(saveModeSub, saveModeView, presetDialogSize);
         saveModeView->setTitleText(labelText("存储当前数据到设备"));
         break;
     case 1:
         if (refuseWhileLocked())
             return;
-        recallModeView->setSaveMode(false);
+        recallModeDialog()->setSaveMode(false);
         openDialog(recallModeSub, recallModeView, presetDialogSize);
         recallModeView->setTitleText(labelText("从设备调用一组数据"));
         break;
@@ -88,7 +88,7 @@ void MainWindow::onToolButtonClicked(int num)
     case 3:
         if (refuseWhileLocked())
             return;
-        copyView->fillChannelCombos();
+        copyDialog()->fillChannelCombos();
         openDialog(copySub, copyView, copyDialogSize);
         break;
     case 4:
@@ -237,6 +237,7 @@ void MainWindow::onAction_PassWordTriggered()
         refuse(QStringLiteral("Lock"), labelText("键盘锁已锁，请先解锁！"));
         return;
     }
+    passWordDialog();
     openDialog(passWordSub, passWordView, smallDialogSize);
 }
 
@@ -252,6 +253,7 @@ void MainWindow::onAction_UserTriggered()
         refuse(QStringLiteral("PassWord"), labelText("请先解锁！"));
         return;
     }
+    changePassDialog();
     openDialog(changePassSub, changePassView, smallDialogSize);
 }
 

@@ -184,7 +184,9 @@ void MainWindow::handleHandshakeAnswer(const QByteArray &buf, const QString &por
     detectTimer->start(awaitReplyMs);
     AllData::currentDevice = port;
     functionView->applyDeviceType();
-    copyView->applyDeviceType();
+    // A copy dialog not built yet lists the variant when it is built.
+    if (copyView)
+        copyView->applyDeviceType();
     candidatePorts.clear();
     showUpdateBox = true;
     sendCommand(CmdOnline, onlineSwitch, 1);
@@ -232,7 +234,7 @@ void MainWindow::handleParameterImage(QByteArray &buf)
     if (mdiArea->subWindowList().contains(linkSub) && !linkSub->isHidden())
         linkView->rebuildLinkGrid();
     overlay->hide();
-    recallModeView->setCurrentMode(AllData::ChData.CurMode);
+    recallModeDialog()->setCurrentMode(AllData::ChData.CurMode);
     setEnabled(true);
     emit sigconnctState();
     sendCommand(CmdLevelReport, levelReportOn);

@@ -6,6 +6,10 @@
 
 #include "qprogressindicator.h"
 
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
 using namespace connection;
 
 class TestConnectionLoss : public ClosingWindowTest
@@ -21,6 +25,7 @@ private slots:
     void busyEndRereadsImage();
     void recallReportedAfterNextImage_data();
     void recallReportedAfterNextImage();
+    void recallDialogShowsTheImagesMode();
     void repliesFromOtherPortsAreIgnored();
     void corruptedReportKeepsTheLink();
     void lostLink_data();
@@ -152,6 +157,26 @@ void TestConnectionLoss::recallReportedAfterNextImage()
     QCOMPARE(closer->seen.last().title, QStringLiteral("Velmora"));
     QCOMPARE(closer->seen.last().buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
     QVERIFY(!AllData::modeRecallPending);
+}
+
+// The recall dialog is built when first opened; the mode of an image that came
+// before that still shows in it.
+void TestConnectionLoss::recallDialogShowsTheImagesMode()
+{
+    FakeProcessor fake;
+    AllData::ChData.CurMode = 7;
+    fake.setImage(AllData::buildImage());
+    AllData::ChData.CurMode = 1;
+    connectTo(fake);
+    QCOMPARE(AllData::ChData.CurMode, 7);
+
+    window->findChild<FunctionView *>()->toolButtonAt(1)->click();
+    QWidget *view = nullptr;
+    for (QMdiSubWindow *sub : window->findChild<QMdiArea *>()->subWindowList())
+        if (sub->widget()->inherits("ModeSettingView"))
+            view = sub->widget();
+    QVERIFY(view);
+    QCOMPARE(view->findChild<QLineEdit *>("lineEdit_CurrentMode")->text(), QStringLiteral("7"));
 }
 
 void TestConnectionLoss::repliesFromOtherPortsAreIgnored()

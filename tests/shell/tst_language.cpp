@@ -35,6 +35,8 @@ private slots:
     void activeLanguageChangesNothing();
     void aboutBoxKeepsItsTexts();
     void qtTextsFollowTheLanguage();
+    void dialogsFirstOpenedAfterASwitchFollowIt_data();
+    void dialogsFirstOpenedAfterASwitchFollowIt();
 
 private:
     QAction *action(const char *name) const;
@@ -233,6 +235,67 @@ void TestLanguage::qtTextsFollowTheLanguage()
     // The window takes Qt's catalogue with it.
     cleanup();
     QCOMPARE(standardButtonTexts(), english);
+// The dialogs are built when first opened; one first opened after a switch
+// shows the new language, and follows the next switch as well.
+void TestLanguage::dialogsFirstOpenedAfterASwitchFollowIt_data()
+{
+    QTest::addColumn<QString>("entry"); // an action's name, or a tool button's index
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("password") << "passWordAction"
+                              << "UserPassWordView"
+                              << "label_InputPassWord"
+                              << "password:"
+                              << "输入密码：";
+    QTest::newRow("change password") << "changePassAction"
+                                     << "ChangePassWordView"
+                                     << "label_InputPassWord"
+                                     << "Old PassWord:"
+                                     << "源密码：";
+    QTest::newRow("store") << "0"
+                           << "ModeSettingView"
+                           << "label_PresetMode"
+                           << "Preset Mode:"
+                           << "预设模式：";
+    QTest::newRow("recall") << "1"
+                            << "ModeSettingView"
+                            << "label_CurrentMode"
+                            << "Current Mode:"
+                            << "当前模式：";
+    QTest::newRow("copy") << "3"
+                          << "CopyParamView"
+                          << "label_Source"
+                          << "Source:"
+                          << "源：";
+}
+
+void TestLanguage::dialogsFirstOpenedAfterASwitchFollowIt()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, className);
+    QFETCH(QString, labelName);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    const auto open = [&] {
+        bool isIndex = false;
+        const int index = entry.toInt(&isIndex);
+        if (isIndex)
+            window->findChild<FunctionView *>()->toolButtonAt(index)->click();
+        else
+            action(entry.toLatin1().constData())->trigger();
+        return openView(className.toLatin1().constData());
+    };
+
+    choose(action("englishAction"));
+    QWidget *view = open();
+    QVERIFY(view);
+    auto *label = view->findChild<QLabel *>(labelName);
+    QVERIFY(label);
+    QCOMPARE(label->text(), english);
+    choose(action("chineseAction"));
+    QCOMPARE(label->text(), chinese);
 }
 
 QTEST_MAIN(TestLanguage)
