@@ -12,16 +12,12 @@
 #include <QMessageBox>
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
 
 constexpr int inputKind = 0;
 constexpr int outputKind = 1;
-// Device variant not known yet: the channels every variant has.
-constexpr int fewestInputs = 2;
-constexpr int fewestOutputs = 6;
 
 const char *const inputNameTexts[] = {"输入A", "输入B", "输入C", "输入D"};
 const char *const outputNameTexts[] = {"输出1", "输出2", "输出3", "输出4",
@@ -30,31 +26,6 @@ const char *const outputNameTexts[] = {"输出1", "输出2", "输出3", "输出4
 bool copyingOutputs()
 {
     return AllData::copyOutputMode != inputKind;
-}
-
-template <typename T, std::size_t N> void copyArray(T (&to)[N], const T (&from)[N], int count = N)
-{
-    std::copy(std::begin(from), std::begin(from) + count, std::begin(to));
-}
-
-// Mute, polarity, gain and delay: the modules both kinds of channel have.
-struct SharedModules {
-    bool mute;
-    bool phase;
-    bool gain;
-    bool delay;
-};
-
-template <class Record> void copyShared(Record &to, const Record &from, const SharedModules &ticked)
-{
-    if (ticked.mute)
-        to.Mute = from.Mute;
-    if (ticked.phase)
-        to.Phase = from.Phase;
-    if (ticked.gain)
-        to.Gain = from.Gain;
-    if (ticked.delay)
-        to.Delay = from.Delay;
 }
 
 } // namespace
@@ -106,11 +77,9 @@ void CopyParamView::fillChannelCombos()
 {
     ui->comboBox_Source->clear();
     ui->comboBox_Target->clear();
-    const int variant = AllData::deviceVariant();
-    listedVariant = variant;
+    listedVariant = AllData::deviceVariant();
     const bool outputs = copyingOutputs();
-    const int count = outputs ? (variant ? AllData::variantOutputs(variant) : fewestOutputs)
-                              : (variant ? AllData::variantInputs(variant) : fewestInputs);
+    const int count = AllData::copyableChannels(!outputs);
     // In the current language, one at a time: the first name puts source and
     // target on the first channel.
     for (int channel = 0; channel < count; ++channel) {
@@ -224,66 +193,38 @@ void CopyParamView::copyChannel(int source, int target)
     const int base = copyingOutputs() ? AllData::OutputWireBase : 0;
     if (refuseMissingChannel(source + base, target + base))
         return;
+    const int modules = checkedModules();
     if (copyingOutputs()) {
-        copyOutput(source, target);
+        AllData::copyChannelModules(false, source, target, modules);
         emit sigCopyCHValue(0, target);
     } else {
-        copyInput(source, target);
+        if (modules & AllData::CopyDeq)
+            qCDebug(lcDialogs) << "ui->checkBox_DEQ->isChecked()" << target << source;
+        AllData::copyChannelModules(true, source, target, modules);
         emit sigCopyCHValue(1, target);
     }
     emit sigChannelUpdate();
 }
 
-void CopyParamView::copyInput(int source, int target)
+// The store's module bits of the ticked boxes; "all" carries every module.
+int CopyParamView::checkedModules() const
 {
-    const InChannel &from = AllData::ChData.InCh[source];
-    InChannel &to = AllData::ChData.InCh[target];
-    const bool all = ui->checkBox_AllCheck->isChecked();
-    copyShared(to, from,
-               {all || ui->checkBox_Mute->isChecked(), all || ui->checkBox_Phase->isChecked(),
-                all || ui->checkBox_Gain->isChecked(), all || ui->checkBox_Delayeds->isChecked()});
-    if (all || ui->checkBox_ParametricEQ->isChecked()) {
-        to.GEQQType = from.GEQQType;
-        copyArray(to.GEQGain, from.GEQGain, AllData::GeqBands);
-        copyArray(to.GEQQ, from.GEQQ, AllData::GeqBands);
-        copyArray(to.GEQFreq, from.GEQFreq, AllData::GeqBands);
-    }
-    if (all || ui->checkBox_AoutCompression->isChecked())
-        copyArray(to.Comp, from.Comp);
-    if (all || ui->checkBox_DEQ->isChecked()) {
-        qCDebug(lcDialogs) << "ui->checkBox_DEQ->isChecked()" << target << source;
-        copyArray(to.DEQType, from.DEQType);
-        copyArray(to.DEQGain, from.DEQGain);
-        copyArray(to.DEQQ, from.DEQQ);
-        copyArray(to.DEQFreq, from.DEQFreq);
-        copyArray(to.DEQStart, from.DEQStart);
-        copyArray(to.DEQClose, from.DEQClose);
-        copyArray(to.DEQOn, from.DEQOn);
-    }
-}
-
-void CopyParamView::copyOutput(int source, int target)
-{
-    const OutChannel &from = AllData::ChData.OutCh[source];
-    OutChannel &to = AllData::ChData.OutCh[target];
-    const bool all = ui->checkBox_AllCheck->isChecked();
-    copyShared(to, from,
-               {all || ui->checkBox_Mute->isChecked(), all || ui->checkBox_Phase->isChecked(),
-                all || ui->checkBox_Gain->isChecked(), all || ui->checkBox_Delayeds->isChecked()});
-    if (all || ui->checkBox_ParametricEQ->isChecked()) {
-        copyArray(to.PEQType, from.PEQType);
-        copyArray(to.PEQGain, from.PEQGain);
-        copyArray(to.PEQQ, from.PEQQ);
-        copyArray(to.PEQFreq, from.PEQFreq);
-    }
-    if (all || ui->checkBox_AoutCompression->isChecked())
-        copyArray(to.Limiter, from.Limiter);
-    if (all || ui->checkBox_HLPass->isChecked()) {
-        to.HPFreq = from.HPFreq;
-        to.HPType = from.HPType;
-        to.LPFreq = from.LPFreq;
-        to.LPType = from.LPType;
-    }
+    if (ui->checkBox_AllCheck->isChecked())
+        return AllData::CopyAll;
+    const QList<QPair<QCheckBox *, AllData::CopyModule>> modules{
+        {ui->checkBox_Mute, AllData::CopyMute},
+        {ui->checkBox_Phase, AllData::CopyPhase},
+        {ui->checkBox_Gain, AllData::CopyGain},
+        {ui->checkBox_Delayeds, AllData::CopyDelay},
+        {ui->checkBox_ParametricEQ, AllData::CopyEq},
+        {ui->checkBox_AoutCompression, AllData::CopyDynamics},
+        {ui->checkBox_DEQ, AllData::CopyDeq},
+        {ui->checkBox_HLPass, AllData::CopyFilters}};
+    int checked = 0;
+    for (const auto &module : modules)
+        if (module.first->isChecked())
+            checked |= module.second;
+    return checked;
 }
 
 void CopyParamView::retranslate()

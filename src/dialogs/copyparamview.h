@@ -50,8 +50,7 @@ private:
     void showKindBoxes(int kind);
     void copyChannel(int source, int target);
     bool refuseMissingChannel(int sourceWire, int targetWire);
-    void copyInput(int source, int target);
-    void copyOutput(int source, int target);
+    int checkedModules() const;
     QList<QCheckBox *> moduleBoxes() const;
     bool anyShownModuleChecked() const;
     QString channelName(int channel) const;

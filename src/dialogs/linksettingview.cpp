@@ -82,7 +82,6 @@ void addMember(const Triangle &grid, QList<int> &(*list)(int), int position)
 struct LinkSettingView::Grid {
     Triangle shape;
     bool inputs;
-    int headBase; // link byte of a group headed by channel 0
     QList<bool> &pressed;
     QHash<QString, int> &owner;
     quint8 *linkBytes;
@@ -142,20 +141,15 @@ void LinkSettingView::initConnect()
 
 LinkSettingView::Grid LinkSettingView::inputGrid() const
 {
-    return {
-        inputTriangle,          true,        1, AllData::inputLinkPressed, AllData::inputLinkOwner,
-        AllData::ChData.LinkIN, inputButtons};
+    return {inputTriangle,          true,        AllData::inputLinkPressed, AllData::inputLinkOwner,
+            AllData::ChData.LinkIN, inputButtons};
 }
 
 LinkSettingView::Grid LinkSettingView::outputGrid() const
 {
-    return {outputTriangle,
-            false,
-            5,
-            AllData::outputLinkPressed,
-            AllData::outputLinkOwner,
-            AllData::ChData.LinkOUT,
-            outputButtons};
+    return {
+        outputTriangle,          false,        AllData::outputLinkPressed, AllData::outputLinkOwner,
+        AllData::ChData.LinkOUT, outputButtons};
 }
 
 QToolButton *LinkSettingView::inputButtonAt(int position) const
@@ -206,10 +200,9 @@ void LinkSettingView::ownersFromLinkBytes(const Grid &grid)
 {
     const int count = grid.shape.count;
     for (int channel = 0; channel < count; ++channel) {
-        const int head = int(grid.linkBytes[channel]) - grid.headBase;
-        const bool unlinked = grid.linkBytes[channel] == 0 || head < 0 || head >= count;
+        const int head = AllData::linkHeadOfByte(grid.inputs, grid.linkBytes[channel]);
         int owner = grid.ownerOf(channel);
-        if (unlinked || head == channel)
+        if (head < 0 || head == channel)
             owner = grid.shape.diagonal(channel);
         else if (head < channel)
             owner = grid.shape.position(head, channel);
@@ -333,11 +326,11 @@ void LinkSettingView::on_pushButton_OutMarshal_clicked()
 
 void LinkSettingView::applyDeviceType()
 {
-    const int variant = AllData::deviceVariant();
-    if (variant == 0)
+    // Until a device has named its variant the grids stay as they are.
+    if (AllData::deviceVariant() == 0)
         return;
-    showChannels(inputGrid(), AllData::variantInputs(variant));
-    showChannels(outputGrid(), AllData::variantOutputs(variant));
+    showChannels(inputGrid(), AllData::inputsOnDevice());
+    showChannels(outputGrid(), AllData::outputsOnDevice());
 }
 
 // Rows and columns of missing channels are hidden; their state stays.

@@ -12,7 +12,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
-int ModeSettingView::currentMode = 0;
+// The device's current preset is the store's CurMode; this name stays for callers.
+int &ModeSettingView::currentMode = AllData::ChData.CurMode;
 
 namespace
 {
@@ -53,7 +54,7 @@ void ModeSettingView::setTitleText(const QString &text)
 
 void ModeSettingView::setCurrentMode(int mode)
 {
-    currentMode = mode;
+    AllData::ChData.CurMode = mode;
 }
 
 void ModeSettingView::retranslate()
@@ -108,7 +109,6 @@ void ModeSettingView::store(int mode)
 void ModeSettingView::recall(int mode)
 {
     AllData::modeRecallPending = 1;
-    currentMode = mode;
     AllData::ChData.CurMode = mode;
     ui->lineEdit_CurrentMode->setText(QString::number(mode));
     // The recalled mode's link bytes come with the device's next image; until
@@ -120,7 +120,7 @@ void ModeSettingView::recall(int mode)
 
 void ModeSettingView::showEvent(QShowEvent *event)
 {
-    ui->lineEdit_CurrentMode->setText(QString::number(currentMode));
+    ui->lineEdit_CurrentMode->setText(QString::number(AllData::ChData.CurMode));
     QWidget::showEvent(event);
 }
 

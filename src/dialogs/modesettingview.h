@@ -21,12 +21,13 @@ public:
 
     void setSaveMode(bool save);
     void setTitleText(const QString &text);
-    // Shown in the current-mode field at the next showing.
+    // The device's current preset (CurMode), shown in the current-mode field
+    // at the next showing.
     void setCurrentMode(int mode);
     void retranslate();
 
-    // The device's current preset, shared by the store and the recall dialog.
-    static int currentMode;
+    // The store's CurMode under the name the dialogs have always had.
+    static int &currentMode;
 
 signals:
     void sigLoadSaveMode(int op, int N);

@@ -369,6 +369,31 @@ public:
     // is on disk; false with the reason in error otherwise.
     static bool writeDataFile(const QString &fileName, QString *error = nullptr);
 
+    // Copying parameter modules between two channels of one kind.
+    // The modules a copy may carry, as bits. Eq is an input's graphic EQ (its
+    // Q type and bands) or an output's parametric EQ, Dynamics an input's
+    // compressor or an output's limiter; Deq exists on inputs only, Filters
+    // (high and low pass) on outputs only, and each means nothing on the other.
+    enum CopyModule : int {
+        CopyMute = 0x01,
+        CopyPhase = 0x02,
+        CopyGain = 0x04,
+        CopyDelay = 0x08,
+        CopyEq = 0x10,
+        CopyDynamics = 0x20,
+        CopyDeq = 0x40,
+        CopyFilters = 0x80,
+        CopyAll = 0xFF,
+    };
+    // Channels of a kind that copies are offered between: those the device
+    // has, and only those every variant has while the variant is unknown.
+    static int copyableChannels(bool inputs);
+    // The chosen modules of record source copied into record target (indices
+    // within the kind). Nothing else of the target changes, its link group's
+    // other members neither; false, and nothing copied, for an index outside
+    // the kind.
+    static bool copyChannelModules(bool inputs, int source, int target, int modules);
+
     // Settings file.
     static bool readConfig(const QString &fileName, const QString &key, QString &value);
     static bool writeConfig(const QString &fileName, const QString &key, const QString &value);

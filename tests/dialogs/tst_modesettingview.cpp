@@ -117,6 +117,9 @@ void TestModeSettingView::storeSendsAndCloses()
     QCOMPARE(AllData::modeRecallPending, 0);
     QCOMPARE(allLists(), lists);
     QVERIFY(!area->subWindowList().contains(subWindowOf("ModeSettingView")));
+    // A store is no recall: the next opening shows the device's mode again.
+    view = openPreset(true, 7);
+    QCOMPARE(view->findChild<QLineEdit *>("lineEdit_CurrentMode")->text(), QStringLiteral("3"));
 }
 
 void TestModeSettingView::recallDissolvesGroupsFirst()
