@@ -60,6 +60,8 @@ void TestConnection::connectsPastMissingPort()
     QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("Velmora V2.5.6"));
 
+    // The level-report request follows the image: it may still be on its way.
+    QVERIFY(fake.waitForPayload(hex("F57F")));
     const QList<QByteArray> payloads = fake.receivedPayloads();
     QVERIFY(payloads.size() >= 4);
     QCOMPARE(payloads.mid(0, 4),

@@ -235,6 +235,8 @@ void TestLanguage::qtTextsFollowTheLanguage()
     // The window takes Qt's catalogue with it.
     cleanup();
     QCOMPARE(standardButtonTexts(), english);
+}
+
 // The dialogs are built when first opened; one first opened after a switch
 // shows the new language, and follows the next switch as well.
 void TestLanguage::dialogsFirstOpenedAfterASwitchFollowIt_data()
