@@ -37,17 +37,10 @@ const char sampleOption[] = "--sample";
 
 int programSample(int argc, char *argv[], qint64 mainEntry)
 {
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    startup::setApplicationAttributes();
     QApplication app(argc, argv);
     startupprobe::FirstFrame probe(mainEntry);
-    startup::registerMetaTypes();
-    startup::applyInterfaceFont();
-
-    MainWindow window;
-    startup::installLanguage(app, window);
-    startup::showMainWindow(window);
-    return app.exec();
+    return startup::runProgram(app);
 }
 
 struct Sample {

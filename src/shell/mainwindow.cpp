@@ -69,6 +69,17 @@ template <typename View> View *buildDialog(QMdiSubWindow *&sub, QObject *closeWa
     return view;
 }
 
+// The dialog in view, built and wired by wire on first use.
+template <typename View, typename Wire>
+View *dialogOnce(View *&view, QMdiSubWindow *&sub, QObject *closeWatcher, Wire wire)
+{
+    if (!view) {
+        view = buildDialog<View>(sub, closeWatcher);
+        wire(view);
+    }
+    return view;
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -208,50 +219,38 @@ void MainWindow::buildSubWindows()
 // in the current language, as the window's own copy would show them by then.
 ModeSettingView *MainWindow::saveModeDialog()
 {
-    if (!saveModeView) {
-        saveModeView = buildDialog<ModeSettingView>(saveModeSub, this);
-        connect(saveModeView, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
-    }
-    return saveModeView;
+    return dialogOnce(saveModeView, saveModeSub, this, [this](ModeSettingView *view) {
+        connect(view, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
+    });
 }
 
 ModeSettingView *MainWindow::recallModeDialog()
 {
-    if (!recallModeView) {
-        recallModeView = buildDialog<ModeSettingView>(recallModeSub, this);
-        connect(recallModeView, &ModeSettingView::sigLoadSaveMode, this,
-                &MainWindow::onLoadSaveMode);
-    }
-    return recallModeView;
+    return dialogOnce(recallModeView, recallModeSub, this, [this](ModeSettingView *view) {
+        connect(view, &ModeSettingView::sigLoadSaveMode, this, &MainWindow::onLoadSaveMode);
+    });
 }
 
 CopyParamView *MainWindow::copyDialog()
 {
-    if (!copyView) {
-        copyView = buildDialog<CopyParamView>(copySub, this);
-        connect(copyView, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
-        connect(copyView, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
-    }
-    return copyView;
+    return dialogOnce(copyView, copySub, this, [this](CopyParamView *view) {
+        connect(view, &CopyParamView::sigCopyCHValue, this, &MainWindow::onCopyCHValue);
+        connect(view, &CopyParamView::sigChannelUpdate, this, &MainWindow::onChannelUpdate);
+    });
 }
 
 ChangePassWordView *MainWindow::changePassDialog()
 {
-    if (!changePassView) {
-        changePassView = buildDialog<ChangePassWordView>(changePassSub, this);
-        connect(changePassView, &ChangePassWordView::sigChagePassword, this,
-                &MainWindow::sendPassWord);
-    }
-    return changePassView;
+    return dialogOnce(changePassView, changePassSub, this, [this](ChangePassWordView *view) {
+        connect(view, &ChangePassWordView::sigChagePassword, this, &MainWindow::sendPassWord);
+    });
 }
 
 UserPassWordView *MainWindow::passWordDialog()
 {
-    if (!passWordView) {
-        passWordView = buildDialog<UserPassWordView>(passWordSub, this);
-        connect(passWordView, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
-    }
-    return passWordView;
+    return dialogOnce(passWordView, passWordSub, this, [this](UserPassWordView *view) {
+        connect(view, &UserPassWordView::sigPassWordsend, this, &MainWindow::applyPassLock);
+    });
 }
 
 void MainWindow::makeConnections()

@@ -83,4 +83,20 @@ void showMainWindow(MainWindow &window)
     window.show();
 }
 
+void setApplicationAttributes()
+{
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+}
+
+int runProgram(QApplication &app)
+{
+    registerMetaTypes();
+    applyInterfaceFont();
+    MainWindow window;
+    installLanguage(app, window);
+    showMainWindow(window);
+    return app.exec();
+}
+
 } // namespace startup

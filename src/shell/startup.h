@@ -47,6 +47,13 @@ QTranslator *installLanguage(QApplication &app, MainWindow &window);
 // Maximised, under the product name alone until a device has been connected.
 void showMainWindow(MainWindow &window);
 
+// High-DPI pixmaps and scaling: set before the application object exists.
+void setApplicationAttributes();
+
+// The rest of the main routine once the application object exists: the
+// window built, its language installed, shown, and the event loop run.
+int runProgram(QApplication &app);
+
 } // namespace startup
 
 #endif // STARTUP_H
