@@ -8,7 +8,6 @@
 #include "../shell/shellwindowtest.h"
 
 #include <QMdiSubWindow>
-#include <QQueue>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -39,42 +38,6 @@ inline QByteArray deviceImageWith(quint32 seed, const QByteArray &linkBytes, int
     image[keyLockOffset] = 0;
     return image;
 }
-
-// Answers every message box that opens with the next queued button (OK when
-// the queue is empty) and records what it showed.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&poll, &QTimer::timeout, this, &BoxAnswerer::answer);
-        poll.start(10);
-    }
-
-    QQueue<QMessageBox::StandardButton> answers;
-    QStringList texts;
-    QStringList titles;
-
-private:
-    void answer()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(window);
-            if (!box || !box->isVisible())
-                continue;
-            texts << box->text();
-            titles << box->windowTitle();
-            const QMessageBox::StandardButton choice =
-                answers.isEmpty() ? QMessageBox::Ok : answers.dequeue();
-            if (QAbstractButton *button = box->button(choice))
-                button->click();
-            else
-                box->reject();
-        }
-    }
-
-    QTimer poll;
-};
 
 // A main window with the dialogs reached through its tool bar.
 class DialogWindowTest : public ShellWindowTest
@@ -124,7 +87,7 @@ protected:
     void answerBoxesAsQueued()
     {
         reader.reset();
-        answerer = std::make_unique<BoxAnswerer>();
+        answerer = std::make_unique<MessageBoxAnswerer>();
     }
 
     void closeDialogWindow()
@@ -138,7 +101,7 @@ protected:
         }
     }
 
-    std::unique_ptr<BoxAnswerer> answerer;
+    std::unique_ptr<MessageBoxAnswerer> answerer;
     std::unique_ptr<QTranslator> translator;
 };
 

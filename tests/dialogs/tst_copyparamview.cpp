@@ -5,6 +5,7 @@
 #include "dialogfixture.h"
 
 #include "copyparamview.h"
+#include "variants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,15 +178,14 @@ void TestCopyParamView::listsFollowVariant_data()
     QTest::addColumn<QByteArray>("variant");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("outputs");
-    const QStringList twoInputs{"输入A", "输入B"};
-    const QStringList sixOutputs{"输出1", "输出2", "输出3", "输出4", "输出5", "输出6"};
-    const QStringList eightOutputs = sixOutputs + QStringList{"输出7", "输出8"};
-    QTest::newRow("not known yet") << QByteArray() << twoInputs << sixOutputs;
-    QTest::newRow("1") << hex("0100") << (twoInputs + QStringList{"输入C", "输入D"})
-                       << eightOutputs;
-    QTest::newRow("2") << hex("0002") << (twoInputs + QStringList{"输入C"}) << sixOutputs;
-    QTest::newRow("3") << hex("0300") << twoInputs << eightOutputs;
-    QTest::newRow("4") << hex("0400") << twoInputs << sixOutputs;
+    const QStringList inputs{"输入A", "输入B", "输入C", "输入D"};
+    const QStringList outputs{"输出1", "输出2", "输出3", "输出4",
+                              "输出5", "输出6", "输出7", "输出8"};
+    QTest::newRow("not known yet")
+        << QByteArray() << QStringList(inputs.mid(0, 2)) << QStringList(outputs.mid(0, 6));
+    for (const variants::Variant &v : variants::all())
+        QTest::addRow("variant %d", v.code) << v.handshake << QStringList(inputs.mid(0, v.inputs))
+                                            << QStringList(outputs.mid(0, v.outputs));
 }
 
 void TestCopyParamView::listsFollowVariant()
@@ -336,7 +336,7 @@ void TestCopyParamView::declinedCopiesNothing()
     QSignalSpy values(view, &CopyParamView::sigCopyCHValue);
 
     pressCopy(view);
-    QCOMPARE(answerer->texts, QStringList{"输入A复制到输入B"});
+    QCOMPARE(answerer->texts(), QStringList{"输入A复制到输入B"});
     QCOMPARE(values.count(), 0);
     QVERIFY(sent.isEmpty());
     QCOMPARE(AllData::buildImage(), before);
@@ -444,7 +444,7 @@ void TestCopyParamView::missingChannelRefused()
     choose(view, kind, source, target);
     tick(view, "checkBox_AllCheck");
     if (whileAsking)
-        reader = std::make_unique<MessageBoxReader>([&] {
+        reader = std::make_unique<MessageBoxAnswerer>([&] {
             if (reader->boxes.size() == 1)
                 AllData::DeviceType = variant;
         });

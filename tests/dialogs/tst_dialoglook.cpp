@@ -2,6 +2,7 @@
 // button on a frame, ticks that show, in both languages.
 
 #include "dialogfixture.h"
+#include "variants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,10 +66,10 @@ void TestDialogLook::buttonsClearOfFrames_data()
     const QStringList resets{"pushButton_InputMarshal", "pushButton_OutMarshal"};
     for (int language : {0, 1}) {
         const char *name = language == 0 ? "Chinese" : "English";
-        for (const char *variant : {"0100", "0200", "0300", "0400"})
-            QTest::addRow("link, variant %s, %s", variant, name)
+        for (const variants::Variant &v : variants::all())
+            QTest::addRow("link, variant %d, %s", v.code, name)
                 << 2 << "LinkSettingView"
-                << "widget_LinkSetting" << resets << hex(variant) << language;
+                << "widget_LinkSetting" << resets << v.handshake << language;
         QTest::addRow("copy, %s", name)
             << 3 << "CopyParamView"
             << "widget_CopyParam" << QStringList{"pushButton_Copy"} << hex("0100") << language;

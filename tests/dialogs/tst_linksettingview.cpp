@@ -377,7 +377,7 @@ void TestLinkSettingView::refusedWhileLocked()
     view.show();
     // The dialog's white text must not reach the box's light face.
     QList<int> contrasts;
-    reader = std::make_unique<MessageBoxReader>([&contrasts] {
+    reader = std::make_unique<MessageBoxAnswerer>([&contrasts] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<QMessageBox *>(window);
             if (!box || !box->isVisible())

@@ -103,7 +103,7 @@ void TestModeSettingView::storeSendsAndCloses()
 
     pressNext(view);
     QCOMPARE(reader->texts(), (QStringList{"保存到模式7", "模式7保存完成"}));
-    for (const MessageBoxReader::Box &box : reader->boxes) {
+    for (const MessageBoxAnswerer::Box &box : reader->boxes) {
         QCOMPARE(box.title, QStringLiteral("Confirm"));
         QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Close);
     }
@@ -179,7 +179,7 @@ void TestModeSettingView::recallDeclinedChangesNothing()
     QSignalSpy results(view, &ModeSettingView::sigLoadSaveMode);
 
     pressNext(view);
-    QCOMPARE(answerer->texts, QStringList{"调用模式20"});
+    QCOMPARE(answerer->texts(), QStringList{"调用模式20"});
     QCOMPARE(results.count(), 0);
     QVERIFY(sent.isEmpty());
     QCOMPARE(AllData::ChData.CurMode, 9);

@@ -10,6 +10,7 @@
 #include "editorsupport.h"
 #include "startup.h"
 #include "tqwidget.h"
+#include "variants.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -418,10 +419,14 @@ void TestDelayedView::variantHidesRows_data()
     QTest::addColumn<bool>("inputD");
     QTest::addColumn<bool>("outputs7And8");
 
-    QTest::newRow("1") << QByteArray("\x01\x00", 2) << true << true << true;
-    QTest::newRow("2") << QByteArray("\x00\x02", 2) << true << false << false;
-    QTest::newRow("3") << QByteArray("\x03\x03", 2) << false << false << true;
-    QTest::newRow("4") << QByteArray("\x04\x09", 2) << false << false << false;
+    const auto addRow = [](const QByteArray &bytes, const variants::Variant &v) {
+        QTest::addRow("variant %d, %s", v.code, bytes.toHex().constData())
+            << bytes << (v.inputs > 2) << (v.inputs > 3) << (v.outputs > 6);
+    };
+    for (const variants::Variant &v : variants::all())
+        addRow(v.handshake, v);
+    addRow(QByteArray("\x03\x03", 2), variants::of(3));
+    addRow(QByteArray("\x04\x09", 2), variants::of(4));
 }
 
 void TestDelayedView::variantHidesRows()

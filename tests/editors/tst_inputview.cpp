@@ -8,6 +8,7 @@
 #include "comp_view.h"
 #include "dlineedit.h"
 #include "startup.h"
+#include "variants.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -1129,10 +1130,8 @@ void TestInputView::deviceVariantHidesChannelButtons_data()
     QTest::addColumn<QByteArray>("variant");
     QTest::addColumn<bool>("cShown");
     QTest::addColumn<bool>("dShown");
-    QTest::newRow("variant 1") << hex("0100") << true << true;
-    QTest::newRow("variant 2") << hex("0200") << true << false;
-    QTest::newRow("variant 3") << hex("0003") << false << false;
-    QTest::newRow("variant 4") << hex("0400") << false << false;
+    for (const variants::Variant &v : variants::all())
+        QTest::addRow("variant %d", v.code) << v.handshake << (v.inputs > 2) << (v.inputs > 3);
     QTest::newRow("no known code") << hex("0900") << true << true;
 }
 

@@ -1,5 +1,5 @@
-#include "../shell/messageboxreader.h"
 #include "firmwarefixture.h"
+#include "messageboxes.h"
 #include "updatedialog.h"
 #include "updatethread.h"
 
@@ -66,7 +66,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<UpdateDialog> dialog;
-    std::unique_ptr<MessageBoxReader> reader;
+    std::unique_ptr<MessageBoxAnswerer> reader;
 };
 
 void TestUpdateDialog::init()
@@ -76,7 +76,7 @@ void TestUpdateDialog::init()
     dialog = std::make_unique<UpdateDialog>(nullptr);
     dialog->setPortLister([] { return QStringList(); });
     dialog->show();
-    reader = std::make_unique<MessageBoxReader>();
+    reader = std::make_unique<MessageBoxAnswerer>();
 }
 
 void TestUpdateDialog::cleanup()
@@ -204,7 +204,7 @@ void TestUpdateDialog::triesPortsInTurn()
     prepare({silent.portName(), QStringLiteral("/dev/velmora-no-such-port"), bootloader.portName()},
             file, ShortRetry);
     QList<int> barWhileBoxOpen;
-    reader = std::make_unique<MessageBoxReader>(
+    reader = std::make_unique<MessageBoxAnswerer>(
         [&] { barWhileBoxOpen << child<QProgressBar>("progressBar")->value(); });
 
     pressUpdate();

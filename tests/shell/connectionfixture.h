@@ -64,14 +64,6 @@ inline bool linkReads(FakeProcessor &fake, int timeoutMs)
     return fake.waitForAck(seq, timeoutMs);
 }
 
-inline QStringList texts(const MessageBoxCloser &closer)
-{
-    QStringList all;
-    for (const SeenBox &box : closer.seen)
-        all << box.text;
-    return all;
-}
-
 } // namespace connection
 
 #endif // CONNECTIONFIXTURE_H

@@ -7,7 +7,7 @@
 // processor.
 
 #include "connectionfixture.h"
-#include "messageboxreader.h"
+#include "messageboxes.h"
 
 #include "functionview.h"
 
@@ -40,7 +40,9 @@ protected:
         resetSharedValues();
         window = std::make_unique<MainWindow>();
         window->show();
-        closer = std::make_unique<MessageBoxCloser>();
+        // Pressed as a user would: "Yes" where a box has it, else "OK".
+        closer = std::make_unique<MessageBoxAnswerer>(
+            QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Ok});
     }
 
     void closeWindow()
@@ -51,7 +53,7 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxCloser> closer;
+    std::unique_ptr<MessageBoxAnswerer> closer;
 };
 
 // A shown window whose message boxes are read, and the frames it sends.
@@ -70,7 +72,7 @@ protected:
         sent.clear();
         connect(window.get(), &MainWindow::sigDisposeData, this,
                 [this](const QString &, ComData &frame) { sent << frame.data; });
-        reader = std::make_unique<MessageBoxReader>();
+        reader = std::make_unique<MessageBoxAnswerer>();
     }
 
     void closeWindow()
@@ -117,7 +119,7 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxReader> reader;
+    std::unique_ptr<MessageBoxAnswerer> reader;
     FunctionView *work = nullptr;
     QMdiArea *area = nullptr;
     QList<QByteArray> sent;

@@ -1,6 +1,6 @@
 #include "alldata.h"
 #include "changepasswordview.h"
-#include "messageboxreader.h"
+#include "messageboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -118,7 +118,7 @@ void TestChangePassWordView::press()
     QTest::keyClicks(dialog.current, current);
     QTest::keyClicks(dialog.fresh, fresh);
 
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::mouseClick(second ? dialog.confirmNew : dialog.confirm, Qt::LeftButton);
 
     const bool success = messages == QStringList{Changed};
@@ -143,7 +143,7 @@ void TestChangePassWordView::signalFollowsTheBoxAndTheNewDigits()
     QSignalSpy changed(&dialog.view, &ChangePassWordView::sigChagePassword);
     QList<int> storedWhileOpen;
     int signalsWhileOpen = -1;
-    MessageBoxReader reader([&] {
+    MessageBoxAnswerer reader([&] {
         storedWhileOpen = storedPassWord();
         signalsWhileOpen = changed.count();
     });
@@ -170,7 +170,7 @@ void TestChangePassWordView::checkThenChangeNeedsTheCurrentPasswordAgain()
     AllData::currentDevice = "ttyS7";
     Dialog dialog;
     QSignalSpy changed(&dialog.view, &ChangePassWordView::sigChagePassword);
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::keyClicks(dialog.current, "123456");
     QTest::keyClicks(dialog.fresh, "222222");
     QTest::mouseClick(dialog.confirm, Qt::LeftButton);
@@ -186,7 +186,7 @@ void TestChangePassWordView::fieldsTakeAtMostSixDigitsAndEnterDoesNothing()
     AllData::currentDevice = "ttyS7";
     Dialog dialog;
     QSignalSpy changed(&dialog.view, &ChangePassWordView::sigChagePassword);
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::keyClicks(dialog.current, "12x34 56-7");
     QTest::keyClicks(dialog.fresh, "a6b5c4d3e2f1g0");
     QCOMPARE(dialog.current->text(), QString("123456"));
@@ -226,7 +226,7 @@ void TestChangePassWordView::retranslatesLabelsAndButtonsButNotTitle()
     QCOMPARE(dialog.view.windowTitle(), QString("Form"));
 
     AllData::currentDevice = "ttyS7";
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::mouseClick(dialog.confirm, Qt::LeftButton);
     QTest::keyClicks(dialog.current, "123456");
     QTest::mouseClick(dialog.confirm, Qt::LeftButton);

@@ -54,13 +54,14 @@ void TestConnection::connectsPastMissingPort()
     QVERIFY(detect->isActive());
     QCOMPARE(detect->interval(), 3000);
 
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
-    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
-    QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("数据更新完成!"));
+    QCOMPARE(closer->boxes[0].title, QStringLiteral("Velmora"));
+    QCOMPARE(closer->boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("Velmora V2.5.6"));
 
-    // The level-report request follows the image: it may still be on its way.
+    // The level-report request goes out just before the box: let it reach
+    // the device before its log is read.
     QVERIFY(fake.waitForPayload(hex("F57F")));
     const QList<QByteArray> payloads = fake.receivedPayloads();
     QVERIFY(payloads.size() >= 4);
@@ -81,7 +82,7 @@ void TestConnection::connectsPastMissingPort()
 
     fake.clearLog();
     QVERIFY(fake.waitForPayload(hex("FA"), 3500 + 3000));
-    QCOMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->boxes.size(), 1);
 }
 
 void TestConnection::silentPortPassesToNextCandidate()
@@ -92,8 +93,8 @@ void TestConnection::silentPortPassesToNextCandidate()
     setCandidates(*window, {silent.portName(), device.portName()});
 
     pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("数据更新完成!"));
     QCOMPARE(AllData::currentDevice, device.portName());
 
     // The handshake went to the silent port six times, then it was left.
@@ -113,10 +114,10 @@ void TestConnection::noPortsGivesUpOnce()
 
     pressConnect(*window);
     QCOMPARE(childNamed<QTimer>(*window, "detectTimer")->interval(), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, 10000);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("网络异常，请检查相应的接口 !"));
-    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
-    QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, 10000);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("网络异常，请检查相应的接口 !"));
+    QCOMPARE(closer->boxes[0].title, QStringLiteral("Velmora"));
+    QCOMPARE(closer->boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(window->isEnabled());
     QVERIFY(!childNamed<QLabel>(*window, "overlay")->isVisible());
     QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
@@ -130,9 +131,9 @@ void TestConnection::noPortOpensReportsOnce()
 {
     setCandidates(*window, {missingPort, missingPort + QLatin1Char('2')});
     pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, 10000);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("联机失败!"));
-    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, 10000);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("联机失败!"));
+    QCOMPARE(closer->boxes[0].title, QStringLiteral("Velmora"));
     QTRY_VERIFY(window->isEnabled());
     QVERIFY(!childNamed<QLabel>(*window, "overlay")->isVisible());
     // Reported once: the watchdog does not follow up with a second failure.
@@ -148,16 +149,16 @@ void TestConnection::silentLastPortIsLinkLoss()
     QSignalSpy disconnected(window.get(), &MainWindow::sigDisconnctState);
 
     pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("连接超时!"));
-    QCOMPARE(closer->seen[0].title, QStringLiteral("网络超时"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("连接超时!"));
+    QCOMPARE(closer->boxes[0].title, QStringLiteral("网络超时"));
     QVERIFY(window->isEnabled());
     QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
     QTRY_COMPARE(disconnected.count(), 1);
 
     fake.setSilent(false);
     QVERIFY(!linkReads(fake, 1500));
-    QCOMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->boxes.size(), 1);
 }
 
 // A connect made while the clean-up of a lost last port is still pending
@@ -186,8 +187,8 @@ void TestConnection::connectRightAfterLossKeepsItsPort()
     });
 
     pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 2, 2 * connectTimeoutMs);
-    QCOMPARE(texts(*closer),
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 2, 2 * connectTimeoutMs);
+    QCOMPARE(closer->texts(),
              QStringList({QStringLiteral("连接超时!"), QStringLiteral("数据更新完成!")}));
     QTRY_VERIFY(pastCleanUp);
     QCOMPARE(AllData::currentDevice, device.portName());
@@ -215,8 +216,8 @@ void TestConnection::unknownVariantIsIgnored()
     QVERIFY(AllData::currentDevice.isEmpty());
     QVERIFY(!window->isEnabled());
 
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("网络异常，请检查相应的接口 !"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("网络异常，请检查相应的接口 !"));
     QVERIFY(window->isEnabled());
     QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
     QCOMPARE(fake.receivedPayloads(), QList<QByteArray>({hex("FFF7")}));
@@ -228,7 +229,7 @@ void TestConnection::connectWhileConnectedDoesNothing()
     FakeProcessor fake;
     setCandidates(*window, {fake.portName()});
     pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
 
     fake.clearLog();
     pressConnect(*window);

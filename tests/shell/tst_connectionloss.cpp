@@ -54,10 +54,10 @@ void TestConnectionLoss::connectTo(FakeProcessor &fake)
 {
     setCandidates(*window, {fake.portName()});
     pressConnect(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("数据更新完成!"));
     QVERIFY(fake.waitForPayload(hex("F57F"), 3000));
-    closer->seen.clear();
+    closer->boxes.clear();
 }
 
 void TestConnectionLoss::linkSomeChannels()
@@ -119,8 +119,8 @@ void TestConnectionLoss::busyEndRereadsImage()
     fake.sendBusyEnd();
     QTRY_VERIFY(!spinner->isVisible());
     QVERIFY(fake.waitForPayload(hex("FFF200"), 3000));
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, connectTimeoutMs);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("数据更新完成!"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, connectTimeoutMs);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("数据更新完成!"));
     QCOMPARE(AllData::buildImage(), image);
     QVERIFY(!detect->isActive());
     QVERIFY(childNamed<QTimer>(*window, "heartbeatTimer")->isActive());
@@ -152,10 +152,10 @@ void TestConnectionLoss::recallReportedAfterNextImage()
                                   Q_ARG(QByteArray, hex("F200") + fake.image()),
                                   Q_ARG(QString, fake.portName()));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), messages.size(), connectTimeoutMs);
-    QCOMPARE(texts(*closer), messages);
-    QCOMPARE(closer->seen.last().title, QStringLiteral("Velmora"));
-    QCOMPARE(closer->seen.last().buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), messages.size(), connectTimeoutMs);
+    QCOMPARE(closer->texts(), messages);
+    QCOMPARE(closer->boxes.last().title, QStringLiteral("Velmora"));
+    QCOMPARE(closer->boxes.last().buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
     QVERIFY(!AllData::modeRecallPending);
 }
 
@@ -247,7 +247,7 @@ void TestConnectionLoss::corruptedReportKeepsTheLink()
     QTRY_VERIFY_WITH_TIMEOUT(!steady.isActive(), 10000);
     QTRY_COMPARE(AllData::levels[0], last);
     QVERIFY(linkReads(fake, 3000));
-    QVERIFY(closer->seen.isEmpty());
+    QVERIFY(closer->boxes.isEmpty());
     QCOMPARE(AllData::currentDevice, fake.portName());
 }
 
@@ -282,11 +282,11 @@ void TestConnectionLoss::lostLink()
         fake.setSilent(true);
 
     // A heartbeat within 3.5 s, then 4.8 s of resends.
-    QTRY_COMPARE_WITH_TIMEOUT(closer->seen.size(), 1, 3500 + 4800 + 5000);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("连接超时!"));
-    QCOMPARE(closer->seen[0].title, QStringLiteral("网络超时"));
-    QCOMPARE(closer->seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QTRY_VERIFY(closer->seen[0].conditionMet);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, 3500 + 4800 + 5000);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("连接超时!"));
+    QCOMPARE(closer->boxes[0].title, QStringLiteral("网络超时"));
+    QCOMPARE(closer->boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QTRY_VERIFY(closer->boxes[0].conditionMet);
     QVERIFY(!heartbeat->isActive());
     QVERIFY(!childNamed<QTimer>(*window, "detectTimer")->isActive());
     QVERIFY(!spinner->isVisible());
@@ -296,7 +296,7 @@ void TestConnectionLoss::lostLink()
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(AllData::currentDevice.isNull());
     QVERIFY(linksDissolved());
-    QCOMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->boxes.size(), 1);
     if (!vanish) {
         fake.setSilent(false);
         QVERIFY(!linkReads(fake, 1500));
@@ -322,10 +322,10 @@ void TestConnectionLoss::userDisconnect()
             [&] { resetAfterMs = sinceClick.elapsed(); });
     sinceClick.start();
     childNamed<QAction>(*window, "disconnectAction")->trigger();
-    QTRY_COMPARE(closer->seen.size(), 1);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("连接断开"));
-    QCOMPARE(closer->seen[0].title, QStringLiteral("Velmora"));
-    QTRY_VERIFY(closer->seen[0].conditionMet); // closed 500 ms later, box still open
+    QTRY_COMPARE(closer->boxes.size(), 1);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("连接断开"));
+    QCOMPARE(closer->boxes[0].title, QStringLiteral("Velmora"));
+    QTRY_VERIFY(closer->boxes[0].conditionMet); // closed 500 ms later, box still open
     QCOMPARE(window->windowTitle(), QStringLiteral("Velmora V2.5.6"));
     QVERIFY(!heartbeat->isActive());
     QVERIFY(fake.waitForPayload(hex("F1F000"), 3000));
@@ -339,10 +339,10 @@ void TestConnectionLoss::userDisconnect()
 
     // Off line the entry does nothing.
     childNamed<QAction>(*window, "disconnectAction")->trigger();
-    QCOMPARE(closer->seen.size(), 1);
+    QCOMPARE(closer->boxes.size(), 1);
 
     // The next connection reports its first image again.
-    closer->seen.clear();
+    closer->boxes.clear();
     connectTo(fake);
     QCOMPARE(AllData::currentDevice, fake.portName());
 }
@@ -371,8 +371,8 @@ void TestConnectionLoss::sessionEndHidesSpinner()
     fake.setSilent(true);
 
     endSession(end, fake);
-    QTRY_COMPARE(closer->seen.size(), 1);
-    QCOMPARE(closer->seen[0].text, message);
+    QTRY_COMPARE(closer->boxes.size(), 1);
+    QCOMPARE(closer->boxes[0].text, message);
     QVERIFY(!spinner->isVisible());
     QVERIFY(!spinner->isAnimated());
 }
@@ -398,18 +398,18 @@ void TestConnectionLoss::sessionEndDropsPendingRecall()
         AllData::modeRecallPending = 1;
         fake.setSilent(true);
         endSession(end, fake);
-        QTRY_COMPARE(closer->seen.size(), 1);
-        QCOMPARE(closer->seen[0].text, message);
+        QTRY_COMPARE(closer->boxes.size(), 1);
+        QCOMPARE(closer->boxes[0].text, message);
         QVERIFY(!AllData::modeRecallPending);
         QTRY_VERIFY(AllData::currentDevice.isEmpty());
         fake.setSilent(false);
     }
-    closer->seen.clear();
+    closer->boxes.clear();
     setCandidates(*window, {fake.portName()});
     pressConnect(*window);
     QVERIFY(fake.waitForPayload(hex("F57F"), connectTimeoutMs));
-    QTRY_VERIFY(!closer->seen.isEmpty());
-    QCOMPARE(texts(*closer), QStringList{QStringLiteral("数据更新完成!")});
+    QTRY_VERIFY(!closer->boxes.isEmpty());
+    QCOMPARE(closer->texts(), QStringList{QStringLiteral("数据更新完成!")});
 }
 
 void TestConnectionLoss::endSession(const QString &end, FakeProcessor &fake)
@@ -436,8 +436,8 @@ void TestConnectionLoss::disconnectStopsEveryTimer()
     QTRY_VERIFY(detect->isActive());
 
     childNamed<QAction>(*window, "disconnectAction")->trigger();
-    QTRY_COMPARE(closer->seen.size(), 1);
-    QCOMPARE(closer->seen[0].text, QStringLiteral("连接断开"));
+    QTRY_COMPARE(closer->boxes.size(), 1);
+    QCOMPARE(closer->boxes[0].text, QStringLiteral("连接断开"));
     QVERIFY(!detect->isActive());
     QVERIFY(!childNamed<QTimer>(*window, "heartbeatTimer")->isActive());
     QVERIFY(!childNamed<QTimer>(*window, "resetWatchdog")->isActive());

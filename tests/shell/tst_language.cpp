@@ -3,7 +3,7 @@
 // alone, and an about box keeps the texts it was built with.
 
 #include "mainwindowprobe.h"
-#include "messageboxreader.h"
+#include "messageboxes.h"
 #include "shellwindowtest.h"
 
 #include "dabout.h"
@@ -44,7 +44,7 @@ private:
     QWidget *openView(const char *className) const;
 
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxReader> reader;
+    std::unique_ptr<MessageBoxAnswerer> reader;
     QTranslator *translator = nullptr;
 };
 
@@ -62,7 +62,7 @@ void TestLanguage::init()
     QCOMPARE(AllData::language, 0);
     window->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    reader = std::make_unique<MessageBoxReader>();
+    reader = std::make_unique<MessageBoxAnswerer>();
 }
 
 void TestLanguage::cleanup()

@@ -325,26 +325,13 @@ void TestToolBar::factoryResetAnswered()
     auto *heartbeatTimer = childNamed<QTimer>(*window, "heartbeatTimer");
     QVERIFY(heartbeatTimer->isActive());
 
-    reader.reset();
-    QMessageBox::StandardButtons buttons;
-    QString title, text;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
-        buttons = box->standardButtons();
-        title = box->windowTitle();
-        text = box->text();
-        box->button(confirm ? QMessageBox::Ok : QMessageBox::Close)->click();
-    });
-    answer.start(10);
+    reader->answers << (confirm ? QMessageBox::Ok : QMessageBox::Close);
     press(4);
 
-    QCOMPARE(title, QStringLiteral("Confirm"));
-    QCOMPARE(text, QStringLiteral("恢复到出厂设置吗?"));
-    QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Close);
+    const MessageBoxAnswerer::Box box = reader->boxes.value(0);
+    QCOMPARE(box.title, QStringLiteral("Confirm"));
+    QCOMPARE(box.text, QStringLiteral("恢复到出厂设置吗?"));
+    QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Close);
     if (confirm) {
         QVERIFY(!heartbeatTimer->isActive());
         QCOMPARE(sentPayloads(), QList<QByteArray>{QByteArray::fromHex("F4FA")});

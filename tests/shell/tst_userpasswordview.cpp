@@ -1,5 +1,5 @@
 #include "alldata.h"
-#include "messageboxreader.h"
+#include "messageboxes.h"
 #include "userpasswordview.h"
 
 #include <QLabel>
@@ -113,7 +113,7 @@ void TestUserPassWordView::check()
     QTest::keyClicks(dialog.field, typed);
     QCOMPARE(dialog.field->text(), typed);
 
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::mouseClick(dialog.confirm, Qt::LeftButton);
 
     QCOMPARE(reader.texts(), messages);
@@ -138,7 +138,7 @@ void TestUserPassWordView::lockFlipsOnlyAfterTheBoxAndBeforeTheSignal()
     QSignalSpy sent(&dialog.view, &UserPassWordView::sigPassWordsend);
     int lockWhileOpen = -1;
     int signalsWhileOpen = -1;
-    MessageBoxReader reader([&] {
+    MessageBoxAnswerer reader([&] {
         lockWhileOpen = AllData::ChData.PassLock;
         signalsWhileOpen = sent.count();
     });
@@ -167,7 +167,7 @@ void TestUserPassWordView::enterChecksNothing()
     AllData::currentDevice = "ttyS7";
     Dialog dialog;
     QSignalSpy sent(&dialog.view, &UserPassWordView::sigPassWordsend);
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::keyClicks(dialog.field, "123456");
     QTest::keyClick(dialog.field, Qt::Key_Return);
     QTest::keyClick(dialog.field, Qt::Key_Enter);
@@ -188,7 +188,7 @@ void TestUserPassWordView::fieldKeepsUncheckedTextBetweenOpenings()
     QCOMPARE(dialog.field->text(), QString("123"));
 
     // No memory of wrong attempts: the right one still works after many wrong ones.
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QSignalSpy sent(&dialog.view, &UserPassWordView::sigPassWordsend);
     for (int attempt = 0; attempt < 3; ++attempt) {
         QTest::keyClicks(dialog.field, "999999");
@@ -215,7 +215,7 @@ void TestUserPassWordView::retranslatesLabelAndButtonButNotTitle()
     QCOMPARE(dialog.view.windowTitle(), QString("Form"));
 
     AllData::currentDevice = "ttyS7";
-    MessageBoxReader reader;
+    MessageBoxAnswerer reader;
     QTest::keyClicks(dialog.field, "1");
     QTest::mouseClick(dialog.confirm, Qt::LeftButton);
     QTest::keyClicks(dialog.field, "123456");

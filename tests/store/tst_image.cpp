@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "storefixture.h"
+#include "variants.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -350,14 +351,9 @@ void TestImage::channelsOfVariant_data()
     QTest::addColumn<QString>("outputs"); // one digit per present output
     QTest::newRow("unknown: every channel") << QByteArray() << "ABCD"
                                             << "12345678";
-    QTest::newRow("1: four and eight") << QByteArray("\x01", 1) << "ABCD"
-                                       << "12345678";
-    QTest::newRow("2: three and six") << QByteArray("\x02", 1) << "ABC"
-                                      << "123456";
-    QTest::newRow("3: two and eight") << QByteArray("\x03", 1) << "AB"
-                                      << "12345678";
-    QTest::newRow("4: two and six") << QByteArray("\x04", 1) << "AB"
-                                    << "123456";
+    for (const variants::Variant &v : variants::all())
+        QTest::addRow("variant %d", v.code)
+            << v.handshake << QString("ABCD").left(v.inputs) << QString("12345678").left(v.outputs);
 }
 
 void TestImage::channelsOfVariant()

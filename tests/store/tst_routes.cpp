@@ -2,6 +2,7 @@
 // routing within the device's channels, and clearing.
 
 #include "storefixture.h"
+#include "variants.h"
 
 #include <QSet>
 #include <QtTest>
@@ -128,10 +129,8 @@ void TestRoutes::oneToOneRoutesOnlyChannelsTheDeviceHas_data()
     QTest::addColumn<Pairs>("pairs");
     const Pairs four{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
     QTest::newRow("unknown") << QByteArray() << four;
-    QTest::newRow("variant 1") << hexBytes("0100") << four;
-    QTest::newRow("variant 2") << hexBytes("0200") << Pairs{{0, 0}, {1, 1}, {2, 2}};
-    QTest::newRow("variant 3") << hexBytes("0003") << Pairs{{0, 0}, {1, 1}};
-    QTest::newRow("variant 4") << hexBytes("0400") << Pairs{{0, 0}, {1, 1}};
+    for (const variants::Variant &v : variants::all())
+        QTest::addRow("variant %d", v.code) << v.handshake << four.mid(0, v.inputs);
 }
 
 void TestRoutes::oneToOneRoutesOnlyChannelsTheDeviceHas()

@@ -1,5 +1,6 @@
 #include "fakebootloader.h"
 #include "pseudoterminal.h"
+#include "waituntil.h"
 
 #include "bootloaderconstants.h"
 
@@ -29,24 +30,6 @@ QByteArray expectedHandshakeRequest(quint8 stage)
     frame.append(char(BC::HandshakeLead)).append(char(stage)).append(char(BC::HandshakeTail));
     frame.append(char(quint8(BC::HandshakeLead + stage + BC::HandshakeTail)));
     return frame;
-}
-
-// Runs the event loop without sleeping between rounds (as QTest's waits do),
-// so the simulation answers at once while a test waits.
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
-{
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
 }
 
 } // namespace

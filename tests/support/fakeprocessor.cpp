@@ -1,9 +1,9 @@
 #include "fakeprocessor.h"
 #include "pseudoterminal.h"
+#include "waituntil.h"
 
 #include <QRandomGenerator>
 #include <QSocketNotifier>
-#include <QTest>
 #include <QTimer>
 
 namespace
@@ -556,21 +556,6 @@ qint64 FakeProcessor::clockMs() const
 {
     return clock.elapsed();
 }
-
-namespace
-{
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
-} // namespace
 
 bool FakeProcessor::waitForPayload(const QByteArray &prefix, int timeoutMs)
 {

@@ -3,9 +3,9 @@
 #include "communicationexecute.h"
 #include "fakeprocessor.h"
 #include "hxsenddatahandle.h"
+#include "waituntil.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -42,16 +42,14 @@ QStringList tryOpen(const QString &port, int timeoutMs)
     QMetaObject::invokeMethod(
         l, [l, port] { l->onDeviceInit(port, 115200); }, Qt::QueuedConnection);
     QStringList texts;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        for (const QList<QVariant> &args : status)
-            texts << args.at(0).toString();
-        status.clear();
-        if (texts.contains("SERIAL_INIT_DONE") || texts.contains("SERIAL_INIT_ERROR"))
-            break;
-        QTest::qWait(2);
-    }
+    waitUntil(
+        [&] {
+            for (const QList<QVariant> &args : status)
+                texts << args.at(0).toString();
+            status.clear();
+            return texts.contains("SERIAL_INIT_DONE") || texts.contains("SERIAL_INIT_ERROR");
+        },
+        timeoutMs);
     return texts;
 }
 

@@ -71,7 +71,7 @@ protected:
         answerer = std::make_unique<ModalAnswerer>();
 
         window->findChild<QAction *>("connectAction")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(answerer->boxTexts.contains(QStringLiteral("数据更新完成!")),
+        QTRY_VERIFY_WITH_TIMEOUT(answerer->texts().contains(QStringLiteral("数据更新完成!")),
                                  15000);
         QCOMPARE(AllData::currentDevice, fake->portName());
         QVERIFY(deviceMatchesStore());

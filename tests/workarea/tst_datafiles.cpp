@@ -152,8 +152,8 @@ void TestDataFiles::saveThenImportRoundTrip()
         ModalAnswerer answerer;
         answerer.chooseFile(path("set.vq"));
         click("toolButton_Save");
-        QCOMPARE(answerer.boxTexts, QStringList{saved});
-        QCOMPARE(answerer.boxParents, QList<QWidget *>{nullptr}); // the about box
+        QCOMPARE(answerer.texts(), QStringList{saved});
+        QCOMPARE(answerer.parents(), QList<QWidget *>{nullptr}); // the about box
     }
     QCOMPARE(readFile(path("set.vq")), image);
     QVERIFY(frames->payloads.isEmpty());
@@ -165,8 +165,8 @@ void TestDataFiles::saveThenImportRoundTrip()
         ModalAnswerer answerer;
         answerer.chooseFile(path("set.vq"));
         click("toolButton_Import");
-        QCOMPARE(answerer.boxTexts, QStringList{importDone});
-        QCOMPARE(answerer.boxParents, QList<QWidget *>{view});
+        QCOMPARE(answerer.texts(), QStringList{importDone});
+        QCOMPARE(answerer.parents(), QList<QWidget *>{view});
     }
     QCOMPARE(AllData::buildImage(), image);
     QCOMPARE(AllData::importImage, image);
@@ -190,7 +190,7 @@ void TestDataFiles::importSendsAfterRefresh()
     answerer.chooseFile(path("linked.vq"));
     click("toolButton_Import");
     QCOMPARE(order, QStringList({"refresh", "frame"}));
-    QCOMPARE(answerer.boxTexts, QStringList{importDone});
+    QCOMPARE(answerer.texts(), QStringList{importDone});
     QCOMPARE(AllData::ChData.InCh[1].LinkList, QList<int>({0, 1}));
     QCOMPARE(AllData::ChData.InCh[2].LinkList, QList<int>{2});
     QCOMPARE(AllData::ChData.InCh[3].LinkList, QList<int>{3});
@@ -209,7 +209,7 @@ void TestDataFiles::importRedrawsRouteLines()
     ModalAnswerer answerer;
     answerer.chooseFile(path("routed.vq"));
     click("toolButton_Import");
-    QCOMPARE(answerer.boxTexts, QStringList{importDone});
+    QCOMPARE(answerer.texts(), QStringList{importDone});
     QVERIFY(routeLineShown(home, 0, 0, inputA));
 }
 
@@ -233,7 +233,7 @@ void TestDataFiles::importRefusesWrongSizes()
     ModalAnswerer answerer;
     answerer.chooseFile(path("wrong.vq"));
     click("toolButton_Import");
-    QCOMPARE(answerer.boxTexts, QStringList{importRefused});
+    QCOMPARE(answerer.texts(), QStringList{importRefused});
     QCOMPARE(AllData::buildImage(), before);
     QVERIFY(AllData::importImage.isEmpty());
     QVERIFY(frames->payloads.isEmpty());
@@ -267,8 +267,8 @@ void TestDataFiles::importNamesWhyFileCannotBeRead()
     answerer.chooseFile(file);
     click("toolButton_Import");
     QCOMPARE(answerer.fileDialogs, 1);
-    QCOMPARE(answerer.boxTexts, QStringList{importRefused + '\n' + probe.errorString()});
-    QCOMPARE(answerer.boxParents, QList<QWidget *>{view});
+    QCOMPARE(answerer.texts(), QStringList{importRefused + '\n' + probe.errorString()});
+    QCOMPARE(answerer.parents(), QList<QWidget *>{view});
     QCOMPARE(AllData::buildImage(), before);
     QVERIFY(AllData::importImage.isEmpty());
     QVERIFY(frames->payloads.isEmpty());
@@ -286,7 +286,7 @@ void TestDataFiles::cancelledDialogsDoNothing()
     answerer.chooseFile(QString());
     click("toolButton_Save");
     QCOMPARE(answerer.fileDialogs, 2);
-    QVERIFY(answerer.boxTexts.isEmpty());
+    QVERIFY(answerer.texts().isEmpty());
     QCOMPARE(AllData::buildImage(), before);
     QVERIFY(frames->payloads.isEmpty());
 }
@@ -303,7 +303,7 @@ void TestDataFiles::passLockOtherThanOneDoesNotRefuse()
     answerer.chooseFile(path("two.vq"));
     click("toolButton_Save");
     QCOMPARE(answerer.fileDialogs, 1);
-    QCOMPARE(answerer.boxTexts, QStringList{saved});
+    QCOMPARE(answerer.texts(), QStringList{saved});
     QCOMPARE(readFile(path("two.vq")), image);
 }
 
@@ -318,10 +318,9 @@ void TestDataFiles::saveFailureKeepsOldFile()
         FileSizeLimit limit(100);
         click("toolButton_Save");
     }
-    QCOMPARE(answerer.boxTexts.size(), 1);
-    QVERIFY2(answerer.boxTexts.first().startsWith(saveFailed),
-             qPrintable(answerer.boxTexts.first()));
-    QCOMPARE(answerer.boxParents, QList<QWidget *>{view});
+    QCOMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts().first().startsWith(saveFailed), qPrintable(answerer.texts().first()));
+    QCOMPARE(answerer.parents(), QList<QWidget *>{view});
     QCOMPARE(readFile(path("old.vq")), old);
     QCOMPARE(QDir(dir.path()).entryList({"old.vq*"}, QDir::Files), QStringList{"old.vq"});
 }
@@ -332,9 +331,8 @@ void TestDataFiles::saveToMissingFolderFails()
     // Typed straight into the dialog's name field: a folder that does not exist.
     answerer.chooseFile(path("missing/data.vq"));
     click("toolButton_Save");
-    QCOMPARE(answerer.boxTexts.size(), 1);
-    QVERIFY2(answerer.boxTexts.first().startsWith(saveFailed),
-             qPrintable(answerer.boxTexts.first()));
+    QCOMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts().first().startsWith(saveFailed), qPrintable(answerer.texts().first()));
     QVERIFY(!QFile::exists(path("missing/data.vq")));
 }
 
@@ -363,7 +361,7 @@ void TestDataFiles::lockedWorkAreaRefuses()
     answerer.chooseFile(path("any.vq"));
     QTest::mouseClick(view->findChild<QToolButton *>(button), Qt::LeftButton);
     QCOMPARE(answerer.fileDialogs, 0);
-    QCOMPARE(answerer.boxTexts, QStringList{locked});
+    QCOMPARE(answerer.texts(), QStringList{locked});
     QCOMPARE(AllData::buildImage(), before);
     QCOMPARE(readFile(path("any.vq")), QByteArray(1174, '\x01'));
     QVERIFY(frames->payloads.isEmpty());

@@ -9,6 +9,7 @@
 #include "functionview.h"
 #include "inputview.h"
 #include "outview.h"
+#include "variants.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -383,10 +384,9 @@ void TestFunctionView::deviceVariantShowsChannels_data()
     QTest::addColumn<bool>("inputC");
     QTest::addColumn<bool>("inputD");
     QTest::addColumn<bool>("outputs78");
-    QTest::newRow("1") << hex("0100") << true << true << true;
-    QTest::newRow("2") << hex("0002") << true << false << false;
-    QTest::newRow("3") << hex("0300") << false << false << true;
-    QTest::newRow("4") << hex("0400") << false << false << false;
+    for (const variants::Variant &v : variants::all())
+        QTest::addRow("variant %d", v.code)
+            << v.handshake << (v.inputs > 2) << (v.inputs > 3) << (v.outputs > 6);
     QTest::newRow("3 and 1: 1 wins") << hex("0301") << true << true << true;
 }
 

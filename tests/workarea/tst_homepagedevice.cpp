@@ -142,7 +142,7 @@ void TestHomePageDevice::importWritesTheProcessor()
 
     answerer->chooseFile(path);
     QTest::mouseClick(child<QToolButton>("toolButton_Import"), Qt::LeftButton);
-    QTRY_VERIFY(answerer->boxTexts.contains(QStringLiteral("调用完成!")));
+    QTRY_VERIFY(answerer->texts().contains(QStringLiteral("调用完成!")));
     QCOMPARE(AllData::buildImage(), file);
     QTRY_COMPARE_WITH_TIMEOUT(fake->image(), file, 10000);
 }

@@ -8,6 +8,7 @@
 #include "dlineedit.h"
 #include "homepageview.h"
 #include "tqwidget.h"
+#include "variants.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -570,10 +571,9 @@ void TestHomePageView::variantHidesChannels_data()
     QTest::addColumn<bool>("inputC");
     QTest::addColumn<bool>("inputD");
     QTest::addColumn<bool>("outputs78");
-    QTest::newRow("1") << hex("0100") << true << true << true;
-    QTest::newRow("2") << hex("0200") << true << false << false;
-    QTest::newRow("3") << hex("0300") << false << false << true;
-    QTest::newRow("4") << hex("0004") << false << false << false;
+    for (const variants::Variant &v : variants::all())
+        QTest::addRow("variant %d", v.code)
+            << v.handshake << (v.inputs > 2) << (v.inputs > 3) << (v.outputs > 6);
 }
 
 void TestHomePageView::variantHidesChannels()

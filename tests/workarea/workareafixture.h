@@ -7,6 +7,7 @@
 
 #include "alldata.h"
 #include "comdata.h"
+#include "messageboxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -110,13 +111,18 @@ public:
     QList<QByteArray> payloads;
 };
 
-// Answers modal windows as they open, one scripted answer at a time.
-class ModalAnswerer : public QObject
+// Answers modal windows as they open, one scripted answer at a time. Message
+// boxes get "Yes" where they have it, else "OK".
+class ModalAnswerer : public MessageBoxAnswerer
 {
 public:
-    ModalAnswerer()
+    ModalAnswerer() : MessageBoxAnswerer({QMessageBox::Yes, QMessageBox::Ok})
     {
-        connect(&poll, &QTimer::timeout, this, [this] { answer(); });
+        // The overwrite question of a save dialog is not the program's own.
+        unrecorded = [](const QMessageBox *box) {
+            return qobject_cast<QFileDialog *>(box->parentWidget()) != nullptr;
+        };
+        connect(&poll, &QTimer::timeout, this, [this] { answerDialogsAndMenus(); });
         poll.start(10);
     }
 
@@ -125,12 +131,10 @@ public:
     // Context menus trigger the next queued action text.
     void chooseMenuEntry(const QString &text) { menuEntries.enqueue(text); }
 
-    QStringList boxTexts;
-    QList<QWidget *> boxParents;
     int fileDialogs = 0;
 
 private:
-    void answer()
+    void answerDialogsAndMenus()
     {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             if (!menuEntries.isEmpty())
@@ -141,33 +145,12 @@ private:
         for (QWidget *window : windows) {
             if (!window->isVisible())
                 continue;
-            if (auto *box = qobject_cast<QMessageBox *>(window)) {
-                answerBox(box);
-                return;
-            }
             if (auto *dialog = qobject_cast<QFileDialog *>(window)) {
                 ++fileDialogs;
                 answerFileDialog(dialog, files.isEmpty() ? QString() : files.dequeue());
                 return;
             }
         }
-    }
-
-    void answerBox(QMessageBox *box)
-    {
-        // The overwrite question of a save dialog is not the program's own.
-        const bool overwriteQuestion = qobject_cast<QFileDialog *>(box->parentWidget());
-        if (!overwriteQuestion) {
-            boxTexts << box->text();
-            boxParents << box->parentWidget();
-        }
-        for (auto button : {QMessageBox::Yes, QMessageBox::Ok}) {
-            if (QAbstractButton *b = box->button(button)) {
-                b->click();
-                return;
-            }
-        }
-        box->accept();
     }
 
     // The path goes into the name field as a user would type it, and the
