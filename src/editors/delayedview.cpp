@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr int DelayMax = 500;
+constexpr int DelayMax = AllData::DelayRange.max;
 constexpr int PortInput = 0;
 constexpr int PortOutput = 1;
 constexpr int PortInset = 10;
@@ -53,7 +53,6 @@ DelayedView::DelayedView(QWidget *parent) : QWidget(parent), ui(new Ui::DelayedV
     initWidget();
     initConnect();
     retranslate();
-    m_focusIndex = 0;
 }
 
 DelayedView::~DelayedView()
@@ -159,12 +158,6 @@ void DelayedView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void DelayedView::sendCommand(int cmd, int a, int b, int c)
-{
-    ComData data = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, data);
-}
-
 // ---- record access
 
 qint16 &DelayedView::delayOf(int row)
@@ -203,14 +196,7 @@ QList<int> DelayedView::linkMembers(int row)
 
 int DelayedView::delayOfTypedText(const QString &text)
 {
-    const double ms = EditorSupport::typedNumber(text);
-    if (ms >= DelayMax / 10.0)
-        return DelayMax;
-    if (ms <= 0.0)
-        return 0;
-    // The typed decimal in double precision, nudged past representation error,
-    // so that each one-decimal value is its own step.
-    return qBound(0, int(std::floor(ms * 10.0 + 1e-9)), DelayMax);
+    return AllData::delayFromTypedMs(EditorSupport::typedNumber(text));
 }
 
 // ---- delays
@@ -354,10 +340,7 @@ DLineEdit *DelayedView::getFocusEditObj(int index) const
 
 void DelayedView::updateFocusEdit()
 {
-    const int focused =
-        m_focusMark.moveToFocused(ChannelCount, [this](int i) { return getFocusEditObj(i); });
-    if (focused >= 0)
-        m_focusIndex = focused;
+    m_focusMark.moveToFocused(ChannelCount, [this](int i) { return getFocusEditObj(i); });
 }
 
 // ---- routing display
