@@ -125,7 +125,7 @@ void DelayedView::initConnect()
         }
         connect(r.delay, &DLineEdit::SigClicked, this, &DelayedView::onClicked);
         r.delay->setRange(0, DelayMax);
-        r.delay->setNumValue(num, qBound(0, int(delayOf(row)), DelayMax));
+        r.delay->setNumValue(num, AllData::DelayRange.limit(delayOf(row)));
     }
     connect(this, &DelayedView::sigDisposeData, HXSendDatahandle::instance(),
             &HXSendDatahandle::onDisposeData);
@@ -204,7 +204,7 @@ int DelayedView::delayOfTypedText(const QString &text)
 void DelayedView::showDelay(int row)
 {
     const Row &r = m_rows[row];
-    const int value = qBound(0, int(delayOf(row)), DelayMax);
+    const int value = AllData::DelayRange.limit(delayOf(row));
     const float ms = AllData::delayToMs(value);
     r.delay->setNumValue(row < AllData::InputCount ? row : row - AllData::InputCount, value);
     r.delay->setText(EditorSupport::msText(ms));

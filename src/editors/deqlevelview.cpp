@@ -299,7 +299,7 @@ void DEQLevelView::onDEqGainEditingFinished(int num)
     if (!filling || !currentRecord())
         return;
     const float db = AllData::clampEqDb(AllData::textToFloat(bands[num].gain->text()));
-    storeGain(num, AllData::EqGainRange.limit(AllData::dbToEqGain(db)));
+    storeGain(num, AllData::eqGainRawFromDb(db));
     applyGain(num);
 }
 
@@ -328,7 +328,7 @@ void DEQLevelView::onDEqQEditingFinished(int num)
     if (!filling || !currentRecord())
         return;
     const float q = AllData::clampQ(AllData::textToFloat(bands[num].q->text()));
-    applyQ(num, AllData::QRange.limit(int(AllData::qToRaw(q))));
+    applyQ(num, AllData::qRawFromValue(q));
 }
 
 void DEQLevelView::applyFreq(int band, int hz)

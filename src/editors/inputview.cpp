@@ -421,8 +421,8 @@ void InputView::EQ_ValueChange(GEQ_Param Param)
         return;
     InChannel &r = AllData::ChData.InCh[ch];
     r.DEQFreq[band] = AllData::clampFreq(Param.freq());
-    r.DEQGain[band] = quint8(AllData::EqGainRange.limit(AllData::dbToEqGain(Param.gain)));
-    r.DEQQ[band] = quint8(AllData::QRange.limit(int(AllData::qToRaw(Param.Q))));
+    r.DEQGain[band] = quint8(AllData::eqGainRawFromDb(Param.gain));
+    r.DEQQ[band] = quint8(AllData::qRawFromValue(Param.Q));
     ui->chartView->setSelectedGain(AllData::eqGainShownDb(r.DEQGain[band]));
     ui->page_DEQLevelView->refreshChannel(ch);
     WidgetWriteScope scope(filling);

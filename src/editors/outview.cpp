@@ -554,7 +554,7 @@ void OutView::onQEditingFinished(int num)
         return;
     OutChannel &o = AllData::ChData.OutCh[outIndex()];
     const float q = AllData::clampQ(AllData::textToFloat(m_bandQ[num]->text()));
-    o.PEQQ[num] = quint8(QRange.limit(int(AllData::qToRaw(q))));
+    o.PEQQ[num] = quint8(AllData::qRawFromValue(q));
     {
         WidgetWriteScope writing(m_filling);
         showBandQ(num);
@@ -832,8 +832,8 @@ void OutView::EQ_ValueChange(GEQ_Param Param)
     OutChannel &o = AllData::ChData.OutCh[out];
     if (item >= 0 && item < PeqBands) {
         o.PEQFreq[item] = AllData::clampFreq(hz);
-        o.PEQGain[item] = quint8(GainRange.limit(AllData::dbToEqGain(Param.gain)));
-        o.PEQQ[item] = quint8(QRange.limit(int(AllData::qToRaw(Param.Q))));
+        o.PEQGain[item] = quint8(AllData::eqGainRawFromDb(Param.gain));
+        o.PEQQ[item] = quint8(AllData::qRawFromValue(Param.Q));
         {
             WidgetWriteScope writing(m_filling);
             showBand(item);

@@ -300,6 +300,10 @@ public:
     static int filterCodeOfIndex(int index);
     // The listed type of a code, 0 (off) for a code the device does not use.
     static int filterIndexOfCode(int code);
+    // A band gain in dB and a Q as their stored bytes: the nearest step
+    // within EqGainRange, the Q step at or below within QRange.
+    static int eqGainRawFromDb(float db);
+    static int qRawFromValue(float q);
     // A delay typed in ms as its raw step (tenths), within DelayRange.
     static int delayFromTypedMs(double ms);
     // What each reset button leaves in a record, as the device leaves its own

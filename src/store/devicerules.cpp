@@ -26,6 +26,16 @@ int AllData::filterIndexOfCode(int code)
     return found == std::end(FilterCodes) ? 0 : int(found - std::begin(FilterCodes));
 }
 
+int AllData::eqGainRawFromDb(float db)
+{
+    return EqGainRange.limit(dbToEqGain(db));
+}
+
+int AllData::qRawFromValue(float q)
+{
+    return QRange.limit(int(qToRaw(q)));
+}
+
 int AllData::delayFromTypedMs(double ms)
 {
     if (ms >= DelayRange.max / 10.0)

@@ -61,6 +61,8 @@ private slots:
     void shownValues();
     void compressorTyped_data();
     void compressorTyped();
+    void chartValuesToBytes_data();
+    void chartValuesToBytes();
     void filterTypes_data();
     void filterTypes();
     void delayFromTypedMs_data();
@@ -495,6 +497,30 @@ void TestConversions::compressorTyped()
     QFETCH(int, typed);
     QFETCH(int, raw);
     QCOMPARE(AllData::compRawFromTyped(kind, typed), raw);
+}
+
+void TestConversions::chartValuesToBytes_data()
+{
+    QTest::addColumn<float>("db");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<int>("gainRaw");
+    QTest::addColumn<int>("qRaw");
+    QTest::newRow("inside the ranges") << -2.4f << 1.7f << 138 << 17;
+    QTest::newRow("flat") << 0.0f << 0.6f << 150 << 6;
+    QTest::newRow("above the ranges") << 20.0f << 16.0f << 210 << 150;
+    QTest::newRow("below the ranges") << -40.0f << 0.1f << 0 << 3;
+}
+
+// What a chart edit or a typed gain or Q stores: never a byte outside the
+// ranges the faders and edits step over.
+void TestConversions::chartValuesToBytes()
+{
+    QFETCH(float, db);
+    QFETCH(float, q);
+    QFETCH(int, gainRaw);
+    QFETCH(int, qRaw);
+    QCOMPARE(AllData::eqGainRawFromDb(db), gainRaw);
+    QCOMPARE(AllData::qRawFromValue(q), qRaw);
 }
 
 void TestConversions::filterTypes_data()
