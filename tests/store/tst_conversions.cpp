@@ -557,6 +557,7 @@ void TestConversions::delayFromTypedMs_data()
     QTest::newRow("below the top") << 49.99 << 499;
     QTest::newRow("top") << 50.0 << 500;
     QTest::newRow("beyond the top") << 80.0 << 500;
+    QTest::newRow("far beyond any int of tenths") << 1.0e12 << 500;
 }
 
 void TestConversions::delayFromTypedMs()
