@@ -37,6 +37,8 @@ signals:
 
 public slots:
     void on_pushButton_Next_clicked();
+    // The form connects it by name and the dialog's fixed interface keeps it;
+    // choosing a mode needs nothing until "next".
     void on_comboBox_PresetMode_currentIndexChanged(int index);
 
 protected:

@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr int DelayMax = 500;
+constexpr int DelayMax = AllData::DelayRange.max;
 constexpr int PortInput = 0;
 constexpr int PortOutput = 1;
 constexpr int PortInset = 10;
@@ -53,7 +53,6 @@ DelayedView::DelayedView(QWidget *parent) : QWidget(parent), ui(new Ui::DelayedV
     initWidget();
     initConnect();
     retranslate();
-    m_focusIndex = 0;
 }
 
 DelayedView::~DelayedView()
@@ -126,7 +125,7 @@ void DelayedView::initConnect()
         }
         connect(r.delay, &DLineEdit::SigClicked, this, &DelayedView::onClicked);
         r.delay->setRange(0, DelayMax);
-        r.delay->setNumValue(num, qBound(0, int(delayOf(row)), DelayMax));
+        r.delay->setNumValue(num, AllData::DelayRange.limit(delayOf(row)));
     }
     connect(this, &DelayedView::sigDisposeData, HXSendDatahandle::instance(),
             &HXSendDatahandle::onDisposeData);
@@ -157,12 +156,6 @@ void DelayedView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
-}
-
-void DelayedView::sendCommand(int cmd, int a, int b, int c)
-{
-    ComData data = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, data);
 }
 
 // ---- record access
@@ -203,14 +196,7 @@ QList<int> DelayedView::linkMembers(int row)
 
 int DelayedView::delayOfTypedText(const QString &text)
 {
-    const double ms = EditorSupport::typedNumber(text);
-    if (ms >= DelayMax / 10.0)
-        return DelayMax;
-    if (ms <= 0.0)
-        return 0;
-    // The typed decimal in double precision, nudged past representation error,
-    // so that each one-decimal value is its own step.
-    return qBound(0, int(std::floor(ms * 10.0 + 1e-9)), DelayMax);
+    return AllData::delayFromTypedMs(EditorSupport::typedNumber(text));
 }
 
 // ---- delays
@@ -218,7 +204,7 @@ int DelayedView::delayOfTypedText(const QString &text)
 void DelayedView::showDelay(int row)
 {
     const Row &r = m_rows[row];
-    const int value = qBound(0, int(delayOf(row)), DelayMax);
+    const int value = AllData::DelayRange.limit(delayOf(row));
     const float ms = AllData::delayToMs(value);
     r.delay->setNumValue(row < AllData::InputCount ? row : row - AllData::InputCount, value);
     r.delay->setText(EditorSupport::msText(ms));
@@ -354,10 +340,7 @@ DLineEdit *DelayedView::getFocusEditObj(int index) const
 
 void DelayedView::updateFocusEdit()
 {
-    const int focused =
-        m_focusMark.moveToFocused(ChannelCount, [this](int i) { return getFocusEditObj(i); });
-    if (focused >= 0)
-        m_focusIndex = focused;
+    m_focusMark.moveToFocused(ChannelCount, [this](int i) { return getFocusEditObj(i); });
 }
 
 // ---- routing display

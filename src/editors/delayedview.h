@@ -2,6 +2,7 @@
 #define DELAYEDVIEW_H
 
 #include "comdata.h"
+#include "commandsender.h"
 #include "editorsupport.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ class DelayedView;
 
 // Delay page: delay, polarity and anti-feedback of every channel at once,
 // with the routes shown read-only between the input and output columns.
-class DelayedView : public QWidget
+class DelayedView : public QWidget, public CommandSender<DelayedView>
 {
     Q_OBJECT
 
@@ -69,7 +70,6 @@ private:
     void initWidget();
     void initConnect();
     void retranslate();
-    void sendCommand(int cmd, int a, int b, int c);
     void updateFocusEdit();
     DLineEdit *getFocusEditObj(int index) const;
     void refreshRouteLines();
@@ -89,7 +89,6 @@ private:
 
     Ui::DelayedView *ui;
     bool m_filling = false;
-    int m_focusIndex = 0;
     EditorSupport::FocusMark m_focusMark;
     Row m_rows[ChannelCount];
 };

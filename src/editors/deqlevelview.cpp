@@ -19,11 +19,6 @@ using EditorSupport::WidgetWriteScope;
 
 namespace
 {
-// Reset values per band.
-constexpr quint8 ResetGain = 150;
-constexpr quint8 ResetQ = 6;
-constexpr int ResetFreq[AllData::DeqBands] = {22, 220, 2200};
-
 const char GainOrQPattern[] = "^-?(9999|1?[0-7]?\\d(\\.\\d{1,4})?)$";
 const char FreqPattern[] = "^(99999|[0-9]?[0-9]?[0-9]?[0-9]?[0-9]?\\d(\\.\\d{1,4})?)$";
 
@@ -70,7 +65,6 @@ DEQLevelView::DEQLevelView(QWidget *parent) : QWidget(parent), ui(new Ui::DEQLev
     initWidget();
     initConnect();
     retranslate();
-    focusIndex = 0;
 }
 
 DEQLevelView::~DEQLevelView()
@@ -167,12 +161,6 @@ void DEQLevelView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void DEQLevelView::sendCommand(int cmd, int p1, int p2, int p3)
-{
-    ComData frame = AllData::frameBuilder(cmd, p1, p2, p3, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, frame);
-}
-
 DLineEdit *DEQLevelView::getFocusEditObj(int index) const
 {
     if (index < 0 || index >= FocusEdits) {
@@ -197,26 +185,13 @@ DLineEdit *DEQLevelView::getFocusEditObj(int index) const
 
 void DEQLevelView::updateFocusEdit()
 {
-    if (DLineEdit *marked = getFocusEditObj(focusIndex))
-        setStyleSheetIfChanged(marked, QString());
-    for (int i = 0; i < FocusEdits; ++i) {
-        DLineEdit *edit = getFocusEditObj(i);
-        if (edit->hasFocus()) {
-            setStyleSheetIfChanged(edit, QLatin1String(PageStyles::focusMarkedEdit));
-            focusIndex = i;
-        }
-    }
+    focusMark.moveToFocused(FocusEdits, [this](int i) { return getFocusEditObj(i); });
 }
 
 void DEQLevelView::focusStep()
 {
     updateFocusEdit();
     emit sigClearFocus();
-}
-
-void DEQLevelView::onClicked()
-{
-    focusStep();
 }
 
 // ---- filling
@@ -324,7 +299,7 @@ void DEQLevelView::onDEqGainEditingFinished(int num)
     if (!filling || !currentRecord())
         return;
     const float db = AllData::clampEqDb(AllData::textToFloat(bands[num].gain->text()));
-    storeGain(num, AllData::EqGainRange.limit(AllData::dbToEqGain(db)));
+    storeGain(num, AllData::eqGainRawFromDb(db));
     applyGain(num);
 }
 
@@ -353,7 +328,7 @@ void DEQLevelView::onDEqQEditingFinished(int num)
     if (!filling || !currentRecord())
         return;
     const float q = AllData::clampQ(AllData::textToFloat(bands[num].q->text()));
-    applyQ(num, AllData::QRange.limit(int(AllData::qToRaw(q))));
+    applyQ(num, AllData::qRawFromValue(q));
 }
 
 void DEQLevelView::applyFreq(int band, int hz)
@@ -522,13 +497,8 @@ void DEQLevelView::on_pushButton_Restoration_clicked()
     InChannel &r = AllData::ChData.InCh[ch];
     {
         WidgetWriteScope scope(filling);
+        AllData::resetDeq(r);
         for (int b = 0; b < AllData::DeqBands; ++b) {
-            r.DEQGain[b] = ResetGain;
-            r.DEQQ[b] = ResetQ;
-            r.DEQFreq[b] = ResetFreq[b];
-            r.DEQClose[b] = 0;
-            r.DEQStart[b] = 0;
-            r.DEQType[b] = 0;
             bands[b].freq->setNumValue(b, r.DEQFreq[b]);
             bands[b].gain->setNumValue(b, r.DEQGain[b]);
             bands[b].q->setNumValue(b, r.DEQQ[b]);

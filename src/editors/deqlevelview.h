@@ -2,6 +2,8 @@
 #define DEQLEVELVIEW_H
 
 #include "comdata.h"
+#include "commandsender.h"
+#include "editorsupport.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ class DEQLevelView;
 
 // Dynamic-EQ panel of the input page: three bands with type, gain,
 // frequency, Q, start and close level and an on/off switch.
-class DEQLevelView : public QWidget
+class DEQLevelView : public QWidget, public CommandSender<DEQLevelView>
 {
     Q_OBJECT
 
@@ -50,7 +52,6 @@ public slots:
     void onLineEditValue_EqF(int num, int Value);
     void onLineEditValue_StartLevel(int num, int Value);
     void onLineEditValue_ColseLevel(int num, int Value);
-    void onClicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -85,7 +86,6 @@ private:
     void initWidget();
     void initConnect();
     void retranslate();
-    void sendCommand(int cmd, int p1, int p2, int p3);
     void focusStep();
 
     // Shared ends of the handlers of one value.
@@ -106,7 +106,7 @@ private:
     std::array<Band, 3> bands;
     QStringList typeNames;
     bool filling = true;
-    int focusIndex = 0;
+    EditorSupport::FocusMark focusMark;
 };
 
 #endif // DEQLEVELVIEW_H

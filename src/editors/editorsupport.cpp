@@ -81,11 +81,6 @@ void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
         widget->setStyleSheet(sheet);
 }
 
-} // namespace EditorSupport
-
-namespace EditorSupport
-{
-
 double typedNumber(const QString &text)
 {
     QString kept;

@@ -80,13 +80,6 @@ int withinRange(int value, int minimum, int maximum);
 // when the sheet is the same.
 void setStyleSheetIfChanged(QWidget *widget, const QString &sheet);
 
-} // namespace EditorSupport
-
-#endif // EDITORSUPPORT_H
-
-namespace EditorSupport
-{
-
 // A typed number read as the store's text readers do (only digits, '-' and
 // '.' count; no number gives 0), kept in double precision so that decimal
 // steps such as tenths land exactly.
@@ -96,3 +89,5 @@ double typedNumber(const QString &text);
 int typedHz(const QString &text);
 
 } // namespace EditorSupport
+
+#endif // EDITORSUPPORT_H

@@ -19,8 +19,6 @@ using EditorSupport::WidgetWriteScope;
 
 namespace
 {
-constexpr quint8 FlatGain = 120;
-
 // Holds the scale labels beside the band faders, each label's middle at the
 // height of a fader's handle at the label's value, so that the scale reads
 // true at any height. The scale column is as high as the fader columns (both
@@ -191,12 +189,6 @@ void EQSliderView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void EQSliderView::sendCommand(int cmd, int a, int b, int c)
-{
-    ComData frame = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, frame);
-}
-
 void EQSliderView::showBypass(quint8 bypass)
 {
     EditorSupport::setStyleSheetIfChanged(ui->pushButton_StraightIn,
@@ -268,10 +260,9 @@ void EQSliderView::on_pushButton_Restoration_clicked()
     InChannel &record = AllData::ChData.InCh[ch];
     {
         WidgetWriteScope scope(filling);
-        record.GEQQType = 0;
+        AllData::resetGeq(record);
         for (int b = 0; b < AllData::GeqBands; ++b) {
-            record.GEQGain[b] = FlatGain;
-            bandSlider(b)->setValue(FlatGain);
+            bandSlider(b)->setValue(record.GEQGain[b]);
             AllData::propagateInputLink(LinkBandReset, b);
         }
         AllData::setGeqQType(ch, record.GEQQType);

@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "comdata.h"
+#include "commandsender.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,7 @@ class EQSliderView;
 
 // Graphic-EQ panel of the input page: 28 band faders, the band Q type,
 // straight-through and reset for the input the current page names.
-class EQSliderView : public QWidget
+class EQSliderView : public QWidget, public CommandSender<EQSliderView>
 {
     Q_OBJECT
 
@@ -51,7 +52,6 @@ private:
     void placeScaleLabels();
     void initConnect();
     void retranslate();
-    void sendCommand(int cmd, int a, int b, int c);
     void showBypass(quint8 bypass);
 
     Ui::EQSliderView *ui;

@@ -31,8 +31,6 @@ const char InactivePanelButton[] = "QToolButton{background-color: rgb(58, 58, 58
 // Threshold, ratio, attack and release.
 constexpr AllData::RawRange CompRange[InputView::CompValues] = {
     AllData::ThresholdRange, AllData::CompRatioRange, AllData::TimeRange, AllData::TimeRange};
-// Compressor reset: -50 dB, 0 %, and the shortest non-zero times.
-constexpr quint8 CompReset[InputView::CompValues] = {0, 0, 1, 1};
 constexpr int EnabledCurve = 127;
 
 QString compText(int i, int raw)
@@ -64,7 +62,6 @@ InputView::InputView(QWidget *parent) : QWidget(parent), ui(new Ui::InputView)
     compFaders[3] = ui->verticalSlider_InputA_4;
     initWidget();
     initConnect();
-    focusIndex = 0;
 }
 
 InputView::~InputView()
@@ -149,12 +146,6 @@ void InputView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
-}
-
-void InputView::sendCommand(int cmd, int a, int b, int c)
-{
-    ComData frame = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, frame);
 }
 
 QToolButton *InputView::channelButton(int k) const
@@ -312,13 +303,7 @@ void InputView::onTbtnInputCHClicked(int k)
 
 void InputView::updateFocusEdit()
 {
-    setStyleSheetIfChanged(compEdits[withinRange(focusIndex, 0, CompValues - 1)], QString());
-    for (int i = 0; i < CompValues; ++i) {
-        if (compEdits[i]->hasFocus()) {
-            setStyleSheetIfChanged(compEdits[i], QLatin1String(PageStyles::focusMarkedEdit));
-            focusIndex = i;
-        }
-    }
+    focusMark.moveToFocused(CompValues, [this](int i) { return compEdits[i]; });
 }
 
 void InputView::updateBothFocusMarks()
@@ -327,15 +312,9 @@ void InputView::updateBothFocusMarks()
     ui->page_DEQLevelView->updateFocusEdit();
 }
 
-void InputView::onClicked()
-{
-    updateBothFocusMarks();
-}
-
 void InputView::setClearFocus()
 {
-    for (DLineEdit *edit : compEdits)
-        setStyleSheetIfChanged(edit, QString());
+    focusMark.clear();
 }
 
 // ---- compressor
@@ -416,8 +395,8 @@ void InputView::on_pushButton_RMS_clicked()
     InChannel &r = AllData::ChData.InCh[ch];
     {
         WidgetWriteScope scope(filling);
+        AllData::resetCompressor(r);
         for (int i = 0; i < CompValues; ++i) {
-            r.Comp[i] = CompReset[i];
             compFaders[i]->setValue(r.Comp[i]);
             showCompText(i);
             compEdits[i]->setNumValue(i, r.Comp[i]);
@@ -436,14 +415,14 @@ void InputView::on_pushButton_RMS_clicked()
 // readout then shows the gain step that is stored and sent.
 void InputView::EQ_ValueChange(GEQ_Param Param)
 {
-    const int band = Param.itemFreq >> 16;
+    const int band = Param.item();
     const int ch = EditorSupport::currentInput();
     if (!filling || geqMode || ch < 0 || band < 0 || band >= AllData::DeqBands)
         return;
     InChannel &r = AllData::ChData.InCh[ch];
-    r.DEQFreq[band] = AllData::clampFreq(Param.itemFreq & 0xFFFF);
-    r.DEQGain[band] = quint8(AllData::EqGainRange.limit(AllData::dbToEqGain(Param.gain)));
-    r.DEQQ[band] = quint8(AllData::QRange.limit(int(AllData::qToRaw(Param.Q))));
+    r.DEQFreq[band] = AllData::clampFreq(Param.freq());
+    r.DEQGain[band] = quint8(AllData::eqGainRawFromDb(Param.gain));
+    r.DEQQ[band] = quint8(AllData::qRawFromValue(Param.Q));
     ui->chartView->setSelectedGain(AllData::eqGainShownDb(r.DEQGain[band]));
     ui->page_DEQLevelView->refreshChannel(ch);
     WidgetWriteScope scope(filling);

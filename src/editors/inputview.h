@@ -3,6 +3,8 @@
 
 #include "channelbuttonrow.h"
 #include "comdata.h"
+#include "commandsender.h"
+#include "editorsupport.h"
 #include "eqcurveblock.h"
 #include "geq_param.h"
 
@@ -21,7 +23,7 @@ class InputView;
 
 // Input editor page: the input's EQ chart over the graphic-EQ or dynamic-EQ
 // panel, and its compressor.
-class InputView : public QWidget
+class InputView : public QWidget, public CommandSender<InputView>
 {
     Q_OBJECT
 
@@ -42,7 +44,6 @@ signals:
 protected slots:
     void EQ_ValueChange(GEQ_Param Param);
     void onSelectChang(int num);
-    void onClicked();
     void setClearFocus();
 
 private slots:
@@ -69,7 +70,6 @@ private:
     void retranslate();
     void refreshGeqChart(int ch);
     void refreshDeqChart(int ch);
-    void sendCommand(int cmd, int a, int b, int c);
 
     void onTbtnInputCHClicked(int k);
     void onInputCompSliderValueChanged(int i);
@@ -92,7 +92,7 @@ private:
     EqCurveBlock curve;
     bool geqMode = true;
     bool filling = true;
-    int focusIndex = 0;
+    EditorSupport::FocusMark focusMark;
 };
 
 #endif // INPUTVIEW_H

@@ -19,9 +19,6 @@ namespace
 {
 
 constexpr int PeqBands = AllData::PeqBands;
-constexpr int FilterCodes[] = {0, 1, 2, 3, 4, 5, 6, 9, 12};
-constexpr int FilterCount = int(sizeof(FilterCodes) / sizeof(FilterCodes[0]));
-constexpr int ResetFreqs[PeqBands] = {22, 47, 100, 220, 472, 1020, 2200, 4760, 10300};
 
 constexpr AllData::RawRange GainRange = AllData::EqGainRange;
 constexpr AllData::RawRange QRange = AllData::QRange;
@@ -66,7 +63,6 @@ void setRange(DLineEdit *edit, AllData::RawRange range)
 OutView::OutView(QWidget *parent) : QWidget(parent), ui(new Ui::OutView)
 {
     ui->setupUi(this);
-    m_focusIndex = 0;
     initWidget();
     initConnect();
     retranslate();
@@ -79,16 +75,12 @@ OutView::~OutView()
 
 int OutView::filterIndexOfCode(int code)
 {
-    for (int i = 0; i < FilterCount; ++i) {
-        if (FilterCodes[i] == code)
-            return i;
-    }
-    return 0;
+    return AllData::filterIndexOfCode(code);
 }
 
 int OutView::filterCodeOfIndex(int index)
 {
-    return index >= 0 && index < FilterCount ? FilterCodes[index] : 0;
+    return AllData::filterCodeOfIndex(index);
 }
 
 // ---- set-up
@@ -254,12 +246,6 @@ void OutView::changeEvent(QEvent *event)
 
 // ---- plumbing
 
-void OutView::sendCommand(int cmd, int a, int b, int c)
-{
-    ComData data = AllData::frameBuilder(cmd, a, b, c, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, data);
-}
-
 int OutView::outIndex() const
 {
     return AllData::isOutputPage(AllData::currentPage) ? AllData::currentPage - FirstOutputPage
@@ -298,10 +284,7 @@ DLineEdit *OutView::getFocusEditObj(int index) const
 
 void OutView::updateFocusEdit()
 {
-    const int focused =
-        m_focusMark.moveToFocused(FocusEditCount, [this](int i) { return getFocusEditObj(i); });
-    if (focused >= 0)
-        m_focusIndex = focused;
+    m_focusMark.moveToFocused(FocusEditCount, [this](int i) { return getFocusEditObj(i); });
 }
 
 QToolButton *OutView::channelButton(int i) const
@@ -571,7 +554,7 @@ void OutView::onQEditingFinished(int num)
         return;
     OutChannel &o = AllData::ChData.OutCh[outIndex()];
     const float q = AllData::clampQ(AllData::textToFloat(m_bandQ[num]->text()));
-    o.PEQQ[num] = quint8(QRange.limit(int(AllData::qToRaw(q))));
+    o.PEQQ[num] = quint8(AllData::qRawFromValue(q));
     {
         WidgetWriteScope writing(m_filling);
         showBandQ(num);
@@ -628,7 +611,7 @@ void OutView::onTypecurrentIndexChanged(int num)
 void OutView::storeFilterType(int side, int index)
 {
     updateFocusEdit();
-    if (!m_filling || outIndex() < 0 || index < 0 || index >= FilterCount)
+    if (!m_filling || outIndex() < 0 || index < 0 || index >= AllData::FilterTypeCount)
         return;
     OutChannel &o = AllData::ChData.OutCh[outIndex()];
     int &code = side == 0 ? o.HPType : o.LPType;
@@ -765,21 +748,10 @@ void OutView::onOutEditingFinished(int num)
     if (!m_filling || outIndex() < 0)
         return;
     static constexpr int Kinds[3] = {0, 2, 3};
-    const int v = AllData::clampByKind(Kinds[num], AllData::textToInt(m_limiterEdit[num]->text()));
-    qCDebug(lcEditors) << "OutView::onOutEditingFinished" << num << v;
-    int raw = 0;
-    switch (num) {
-    case 0:
-        raw = v + 50;
-        break;
-    case 1:
-        raw = AllData::msToAttack(v);
-        break;
-    default:
-        raw = AllData::msToRelease(v);
-        break;
-    }
-    storeLimiter(num, raw, true);
+    const int typed = AllData::textToInt(m_limiterEdit[num]->text());
+    qCDebug(lcEditors) << "OutView::onOutEditingFinished" << num
+                       << AllData::clampByKind(Kinds[num], typed);
+    storeLimiter(num, AllData::compRawFromTyped(Kinds[num], typed), true);
 }
 
 void OutView::on_pushButton_CompressorReset_clicked()
@@ -788,10 +760,7 @@ void OutView::on_pushButton_CompressorReset_clicked()
     const int out = outIndex();
     if (out < 0)
         return;
-    OutChannel &o = AllData::ChData.OutCh[out];
-    o.Limiter[0] = 56;
-    o.Limiter[2] = 1;
-    o.Limiter[3] = 1;
+    AllData::resetLimiter(AllData::ChData.OutCh[out]);
     {
         WidgetWriteScope writing(m_filling);
         for (int i = 0; i < 3; ++i)
@@ -827,29 +796,22 @@ void OutView::on_pushButton_PEQReset_clicked()
     OutChannel &o = AllData::ChData.OutCh[out];
     {
         WidgetWriteScope writing(m_filling);
-        o.HPFreq = FreqRange.min;
-        o.HPType = 0;
-        o.LPFreq = FreqRange.max;
-        o.LPType = 0;
-        m_curve.hpFreq = float(FreqRange.min);
-        m_curve.lpFreq = float(FreqRange.max);
-        m_curve.hpType = 0;
-        m_curve.lpType = 0;
+        AllData::resetOutputEq(o);
+        m_curve.hpFreq = float(o.HPFreq);
+        m_curve.lpFreq = float(o.LPFreq);
+        m_curve.hpType = filterIndexOfCode(o.HPType);
+        m_curve.lpType = filterIndexOfCode(o.LPType);
         ui->comboBox_LowType->setCurrentIndex(0);
         ui->comboBox_HighType->setCurrentIndex(0);
         showCrossoverFreq(0);
         showCrossoverFreq(1);
         for (int b = 0; b < PeqBands; ++b) {
-            o.PEQGain[b] = 150;
-            o.PEQQ[b] = 6;
-            o.PEQType[b] = 0;
-            o.PEQFreq[b] = ResetFreqs[b];
-            m_curve.freq[b] = float(ResetFreqs[b]);
-            m_curve.gain[b] = 0.0f;
-            m_curve.Q[b] = 0.6f;
-            m_curve.type[b] = 0;
+            m_curve.freq[b] = float(o.PEQFreq[b]);
+            m_curve.gain[b] = AllData::eqGainToDb(o.PEQGain[b]);
+            m_curve.Q[b] = AllData::rawToQ(o.PEQQ[b]);
+            m_curve.type[b] = bandTypeIndex(o.PEQType[b]);
             showBand(b);
-            m_bandType[b]->setCurrentIndex(0);
+            m_bandType[b]->setCurrentIndex(bandTypeIndex(o.PEQType[b]));
             AllData::propagateOutputLink(LinkBandReset, b);
         }
         ui->chartView->setCurveData(m_curve);
@@ -865,13 +827,13 @@ void OutView::EQ_ValueChange(GEQ_Param Param)
     const int out = outIndex();
     if (out < 0)
         return;
-    const int item = qint16(quint32(Param.itemFreq) >> 16);
-    const int hz = qint16(Param.itemFreq & 0xFFFF);
+    const int item = Param.item();
+    const int hz = Param.freq();
     OutChannel &o = AllData::ChData.OutCh[out];
     if (item >= 0 && item < PeqBands) {
         o.PEQFreq[item] = AllData::clampFreq(hz);
-        o.PEQGain[item] = quint8(GainRange.limit(AllData::dbToEqGain(Param.gain)));
-        o.PEQQ[item] = quint8(QRange.limit(int(AllData::qToRaw(Param.Q))));
+        o.PEQGain[item] = quint8(AllData::eqGainRawFromDb(Param.gain));
+        o.PEQQ[item] = quint8(AllData::qRawFromValue(Param.Q));
         {
             WidgetWriteScope writing(m_filling);
             showBand(item);

@@ -3,6 +3,7 @@
 
 #include "channelbuttonrow.h"
 #include "comdata.h"
+#include "commandsender.h"
 #include "editorsupport.h"
 #include "eqcurveblock.h"
 #include "geq_param.h"
@@ -24,7 +25,7 @@ class OutView;
 // Output editor page: parametric EQ, crossovers, limiter and level of the
 // output the current page names. Every edit goes into that output's record,
 // to its link group, and to the device as one command.
-class OutView : public QWidget
+class OutView : public QWidget, public CommandSender<OutView>
 {
     Q_OBJECT
 
@@ -87,7 +88,6 @@ private:
     void initWidget();
     void initConnect();
     void retranslate();
-    void sendCommand(int cmd, int a, int b, int c);
     void updateFocusEdit();
     DLineEdit *getFocusEditObj(int index) const;
 
@@ -125,7 +125,6 @@ private:
     bool m_filling = false;
     int m_out = 0; // the output the widgets show
     EqCurveBlock m_curve;
-    int m_focusIndex = 0;
     EditorSupport::FocusMark m_focusMark;
     QStringList m_bandTypes;
     QStringList m_filterTypes;

@@ -345,17 +345,6 @@ void MainWindow::setPortLister(PortLister lister)
     portLister = std::move(lister);
 }
 
-void MainWindow::sendCommand(int cmd, int p1, int p2, int p3)
-{
-    sendCommandTo(AllData::currentDevice, cmd, p1, p2, p3);
-}
-
-void MainWindow::sendCommandTo(const QString &port, int cmd, int p1, int p2, int p3)
-{
-    ComData frame = AllData::frameBuilder(cmd, p1, p2, p3, -1, -1, -1);
-    emit sigDisposeData(port, frame);
-}
-
 void MainWindow::showOverlay(const QString &text)
 {
     overlay->setText(text);

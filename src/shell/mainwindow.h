@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "comdata.h"
+#include "commandsender.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -31,7 +32,7 @@ class UserPassWordView;
 // The program's window and central controller: menus, the work area in a
 // fixed centred sub-window, the dialog sub-windows, connecting to a processor,
 // reply dispatch and link supervision.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public CommandSender<MainWindow>
 {
     Q_OBJECT
 
@@ -41,8 +42,8 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    void sendCommand(int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
-    void sendCommandTo(const QString &port, int cmd, int p1 = -1, int p2 = -1, int p3 = -1);
+    using CommandSender::sendCommand;
+    using CommandSender::sendCommandTo;
     void showOverlay(const QString &text);
     void setTranslator(QTranslator *translator);
     void connectFirstPort();

@@ -291,6 +291,38 @@ public:
     // ratio in per cent, 2 attack and 3 release in ms) as its raw byte.
     static int compRawFromTyped(int kind, int typed);
 
+    // Device rules the pages share (devicerules.cpp).
+    static constexpr RawRange GeneratorLevelRange{0, 40}; // signal generator, -40..0 dB
+    // Crossover filter types: the pages list nine, the record holds the
+    // device's code (0-6 as listed, then 9 and 12).
+    static constexpr int FilterTypeCount = 9;
+    // The code of a listed type, 0 (off) for an index outside the list.
+    static int filterCodeOfIndex(int index);
+    // The listed type of a code, 0 (off) for a code the device does not use.
+    static int filterIndexOfCode(int code);
+    // A band gain in dB and a Q as their stored bytes: the nearest step
+    // within EqGainRange, the Q step at or below within QRange.
+    static int eqGainRawFromDb(float db);
+    static int qRawFromValue(float q);
+    // A delay typed in ms as its raw step (tenths), within DelayRange.
+    static int delayFromTypedMs(double ms);
+    // What each reset button leaves in a record, as the device leaves its own
+    // copy after the matching reset request; fields not named keep theirs.
+    static constexpr int PeqResetFreq[PeqBands] = {22, 47, 100, 220, 472, 1020, 2200, 4760, 10300};
+    static constexpr int DeqResetFreq[DeqBands] = {22, 220, 2200};
+    // Crossovers off at 20 Hz and 20 kHz; every band flat, Q 0.6, peaking,
+    // at its reset frequency. The EQ on/off byte stays.
+    static void resetOutputEq(OutChannel &record);
+    // Limiter at +6 dB with the shortest non-zero attack and release.
+    static void resetLimiter(OutChannel &record);
+    // Compressor at -50 dB, 0 % with the shortest non-zero attack and release.
+    static void resetCompressor(InChannel &record);
+    // Graphic EQ: every band flat, Q type 0 with its band Q bytes.
+    static void resetGeq(InChannel &record);
+    // Dynamic EQ: every band flat, Q 0.6, peaking, at its reset frequency,
+    // start and close levels at their lowest; on/off bytes stay.
+    static void resetDeq(InChannel &record);
+
     // Edit-field text.
     static int textToInt(const QString &text);
     static float textToFloat(const QString &text);

@@ -927,7 +927,7 @@ void Chartview::emitValueChange()
     } else if (selected == highPassItem || selected == lowPassItem) {
         freq = toPixel(crossoverFreq(selected == highPassItem ? 0 : 1));
     }
-    param.itemFreq = int32_t((uint32_t(selected) << 16) | (uint32_t(freq) & 0xFFFFu));
+    param.setItemFreq(selected, freq);
     emit valueChange(param);
 }
 

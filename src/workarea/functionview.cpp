@@ -201,12 +201,6 @@ void FunctionView::applyDeviceType()
     ui->page_Out->applyDeviceType();
 }
 
-void FunctionView::sendCommand(int command, int p1, int p2, int p3)
-{
-    ComData data = AllData::frameBuilder(command, p1, p2, p3, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, data);
-}
-
 void FunctionView::setInputLocked(bool locked)
 {
     if (locked == m_inputLocked)

@@ -2,6 +2,7 @@
 #define FUNCTIONVIEW_H
 
 #include "comdata.h"
+#include "commandsender.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +18,7 @@ class FunctionView;
 
 // The work area: tool bar with the link indicators, the page stack with the
 // home page and the editor pages, and the row of page buttons.
-class FunctionView : public QWidget
+class FunctionView : public QWidget, public CommandSender<FunctionView>
 {
     Q_OBJECT
 
@@ -27,7 +28,6 @@ public:
 
     void refreshAll();
     void applyDeviceType();
-    void sendCommand(int command, int p1 = -1, int p2 = -1, int p3 = -1);
     void refreshLinkBoxes();
 
     // While set, import and save refuse and the work area takes no keyboard

@@ -175,22 +175,18 @@ void HomePageView::initConnect()
     connect(this, &HomePageView::sigDisposeData, HXSendDatahandle::instance(),
             &HXSendDatahandle::onDisposeData);
 
-    ui->lineEdit_SignalSource->setRange(0, 40);
+    ui->lineEdit_SignalSource->setRange(AllData::GeneratorLevelRange.min,
+                                        AllData::GeneratorLevelRange.max);
     ui->lineEdit_SignalSource->setNumValue(0, AllData::ChData.GenLevel);
     for (int i = 0; i < AllData::InputCount; ++i) {
-        m_gainEdits.at(i)->setRange(0, 220);
+        m_gainEdits.at(i)->setRange(AllData::ChannelGainRange.min, AllData::ChannelGainRange.max);
         m_gainEdits.at(i)->setNumValue(i, gainOf(true, i));
     }
     for (int k = 0; k < AllData::OutputCount; ++k) {
-        m_gainEdits.at(AllData::InputCount + k)->setRange(0, 220);
+        m_gainEdits.at(AllData::InputCount + k)
+            ->setRange(AllData::ChannelGainRange.min, AllData::ChannelGainRange.max);
         m_gainEdits.at(AllData::InputCount + k)->setNumValue(k, gainOf(false, k));
     }
-}
-
-void HomePageView::sendCommand(int command, int p1, int p2, int p3)
-{
-    ComData data = AllData::frameBuilder(command, p1, p2, p3, -1, -1, -1);
-    emit sigDisposeData(AllData::currentDevice, data);
 }
 
 void HomePageView::setFaderQuietly(QSlider *fader, int value)

@@ -2,6 +2,7 @@
 #define HOMEPAGEVIEW_H
 
 #include "comdata.h"
+#include "commandsender.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,7 @@ class HomePageView;
 
 // Home page: the whole signal flow on one screen — mutes, gains, signal
 // source and generator, the routing overlay and the level meters.
-class HomePageView : public QWidget
+class HomePageView : public QWidget, public CommandSender<HomePageView>
 {
     Q_OBJECT
 
@@ -34,7 +35,6 @@ public:
     void retranslate();
     void updateFocusEdit();
     DLineEdit *getFocusEditObj(int index) const;
-    void sendCommand(int command, int p1 = -1, int p2 = -1, int p3 = -1);
 
 signals:
     void sigInterfaceChange(int page);

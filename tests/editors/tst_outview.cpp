@@ -108,6 +108,8 @@ private slots:
     void typingEditsTheNumberNotItsUnit();
     void linkedOutputsFollowOneFrame();
     void chartEditsStoreAndSend();
+    void chartFrequencyReadsUnsigned_data();
+    void chartFrequencyReadsUnsigned();
     void chartDragMovesTheHighPass();
     void channelButtonsChangeThePage();
     void focusMarkFollowsClicks();
@@ -701,6 +703,37 @@ void TestOutView::chartEditsStoreAndSend()
     QCOMPARE(chart->curveData().hpFreq, 300.0f);
     QCOMPARE(chart->curveData().hpType, 3);
     QCOMPARE(chart->curveData().type[1], 1);
+}
+
+void TestOutView::chartFrequencyReadsUnsigned_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("hz");
+    QTest::addColumn<int>("stored");
+    // 40000 Hz read as signed 16 bits would be negative and limited to 20 Hz.
+    QTest::newRow("band above 32767 Hz") << 2 << 40000 << 20000;
+    QTest::newRow("band at 20000 Hz") << 2 << 20000 << 20000;
+    QTest::newRow("high-pass above 32767 Hz") << int(Chartview::highPassItem) << 40000 << 20000;
+    QTest::newRow("low-pass above 32767 Hz") << int(Chartview::lowPassItem) << 33000 << 20000;
+}
+
+// The chart's packed item and frequency decode as the chart packs them.
+void TestOutView::chartFrequencyReadsUnsigned()
+{
+    QFETCH(int, item);
+    QFETCH(int, hz);
+    QFETCH(int, stored);
+    GEQ_Param param;
+    param.setItemFreq(item, hz);
+    QCOMPARE(param.item(), item);
+    QCOMPARE(param.freq(), hz);
+    emit child<Chartview>("chartView")->valueChange(param);
+    const OutChannel &o = AllData::ChData.OutCh[Out];
+    const int got = item == Chartview::highPassItem  ? o.HPFreq
+                    : item == Chartview::lowPassItem ? o.LPFreq
+                                                     : o.PEQFreq[item];
+    QCOMPARE(got, stored);
+    QCOMPARE(frames->payloads.size(), 1);
 }
 
 void TestOutView::chartDragMovesTheHighPass()

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -60,6 +61,14 @@ private slots:
     void shownValues();
     void compressorTyped_data();
     void compressorTyped();
+    void chartValuesToBytes_data();
+    void chartValuesToBytes();
+    void filterTypes_data();
+    void filterTypes();
+    void delayFromTypedMs_data();
+    void delayFromTypedMs();
+    void resets_data();
+    void resets();
 };
 
 void TestConversions::eqGainRoundTrips()
@@ -488,6 +497,168 @@ void TestConversions::compressorTyped()
     QFETCH(int, typed);
     QFETCH(int, raw);
     QCOMPARE(AllData::compRawFromTyped(kind, typed), raw);
+}
+
+void TestConversions::chartValuesToBytes_data()
+{
+    QTest::addColumn<float>("db");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<int>("gainRaw");
+    QTest::addColumn<int>("qRaw");
+    QTest::newRow("inside the ranges") << -2.4f << 1.7f << 138 << 17;
+    QTest::newRow("flat") << 0.0f << 0.6f << 150 << 6;
+    QTest::newRow("above the ranges") << 20.0f << 16.0f << 210 << 150;
+    QTest::newRow("below the ranges") << -40.0f << 0.1f << 0 << 3;
+}
+
+// What a chart edit or a typed gain or Q stores: never a byte outside the
+// ranges the faders and edits step over.
+void TestConversions::chartValuesToBytes()
+{
+    QFETCH(float, db);
+    QFETCH(float, q);
+    QFETCH(int, gainRaw);
+    QFETCH(int, qRaw);
+    QCOMPARE(AllData::eqGainRawFromDb(db), gainRaw);
+    QCOMPARE(AllData::qRawFromValue(q), qRaw);
+}
+
+void TestConversions::filterTypes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("code");
+    QTest::newRow("off") << 0 << 0;
+    QTest::newRow("24dB Link Riley") << 6 << 6;
+    QTest::newRow("36dB Link Riley") << 7 << 9;
+    QTest::newRow("48dB Link Riley") << 8 << 12;
+}
+
+void TestConversions::filterTypes()
+{
+    QFETCH(int, index);
+    QFETCH(int, code);
+    QCOMPARE(AllData::filterCodeOfIndex(index), code);
+    QCOMPARE(AllData::filterIndexOfCode(code), index);
+    // Neither side has anything beyond the list: both read as off.
+    for (int unused : {7, 8, 10, 13, -1})
+        QCOMPARE(AllData::filterIndexOfCode(unused), 0);
+    for (int outside : {-1, 9, 12})
+        QCOMPARE(AllData::filterCodeOfIndex(outside), 0);
+}
+
+void TestConversions::delayFromTypedMs_data()
+{
+    QTest::addColumn<double>("ms");
+    QTest::addColumn<int>("raw");
+    QTest::newRow("negative") << -3.0 << 0;
+    QTest::newRow("between zero and a step") << 0.05 << 0;
+    QTest::newRow("one step") << 0.1 << 1;
+    QTest::newRow("tenths land exactly") << 12.3 << 123;
+    QTest::newRow("below the top") << 49.99 << 499;
+    QTest::newRow("top") << 50.0 << 500;
+    QTest::newRow("beyond the top") << 80.0 << 500;
+    QTest::newRow("far beyond any int of tenths") << 1.0e12 << 500;
+}
+
+void TestConversions::delayFromTypedMs()
+{
+    QFETCH(double, ms);
+    QFETCH(int, raw);
+    QCOMPARE(AllData::delayFromTypedMs(ms), raw);
+}
+
+void TestConversions::resets_data()
+{
+    QTest::addColumn<QString>("reset");
+    QTest::newRow("output EQ") << "outputEq";
+    QTest::newRow("limiter") << "limiter";
+    QTest::newRow("compressor") << "compressor";
+    QTest::newRow("graphic EQ") << "geq";
+    QTest::newRow("dynamic EQ") << "deq";
+}
+
+// Each reset brings the fields it names to the device's reset values and
+// leaves every other field of the record as it was.
+void TestConversions::resets()
+{
+    QFETCH(QString, reset);
+    OutChannel out;
+    InChannel in;
+    const auto fillOut = [](OutChannel &o) {
+        o.HPFreq = o.LPFreq = 777;
+        o.HPType = o.LPType = 5;
+        o.PEQBypass = 0x5A;
+        std::fill_n(o.PEQType, 9, quint8(0x5A));
+        std::fill_n(o.PEQGain, 9, quint8(0x5A));
+        std::fill_n(o.PEQQ, 9, quint8(0x5A));
+        std::fill_n(o.PEQFreq, 9, 777);
+        std::fill_n(o.Limiter, 5, quint8(0x5A));
+        o.Gain = 0x5A;
+    };
+    const auto fillIn = [](InChannel &r) {
+        r.GEQBypass = 0x5A;
+        std::fill_n(r.GEQGain, 31, quint8(0x5A));
+        std::fill_n(r.GEQQ, 31, quint8(0x5A));
+        r.GEQQType = 0x5A;
+        std::fill_n(r.DEQType, 3, quint8(0x5A));
+        std::fill_n(r.DEQGain, 3, quint8(0x5A));
+        std::fill_n(r.DEQQ, 3, quint8(0x5A));
+        std::fill_n(r.DEQFreq, 3, 777);
+        std::fill_n(r.DEQStart, 3, quint8(0x5A));
+        std::fill_n(r.DEQClose, 3, quint8(0x5A));
+        std::fill_n(r.DEQOn, 3, quint8(0x5A));
+        std::fill_n(r.Comp, 5, quint8(0x5A));
+    };
+    fillOut(out);
+    fillIn(in);
+    OutChannel expectedOut = out;
+    InChannel expectedIn = in;
+    if (reset == "outputEq") {
+        AllData::resetOutputEq(out);
+        expectedOut.HPFreq = 20;
+        expectedOut.LPFreq = 20000;
+        expectedOut.HPType = expectedOut.LPType = 0;
+        const int freqs[9] = {22, 47, 100, 220, 472, 1020, 2200, 4760, 10300};
+        for (int b = 0; b < 9; ++b) {
+            expectedOut.PEQGain[b] = 150;
+            expectedOut.PEQQ[b] = 6;
+            expectedOut.PEQType[b] = 0;
+            expectedOut.PEQFreq[b] = freqs[b];
+        }
+    } else if (reset == "limiter") {
+        AllData::resetLimiter(out);
+        expectedOut.Limiter[0] = 56;
+        expectedOut.Limiter[2] = 1;
+        expectedOut.Limiter[3] = 1;
+    } else if (reset == "compressor") {
+        AllData::resetCompressor(in);
+        const quint8 comp[4] = {0, 0, 1, 1};
+        std::copy_n(comp, 4, expectedIn.Comp);
+    } else if (reset == "geq") {
+        AllData::resetGeq(in);
+        std::fill_n(expectedIn.GEQGain, 28, quint8(120));
+        std::fill_n(expectedIn.GEQQ, 28, quint8(40));
+        expectedIn.GEQQType = 0;
+    } else {
+        AllData::resetDeq(in);
+        const int freqs[3] = {22, 220, 2200};
+        for (int b = 0; b < 3; ++b) {
+            expectedIn.DEQGain[b] = 150;
+            expectedIn.DEQQ[b] = 6;
+            expectedIn.DEQFreq[b] = freqs[b];
+            expectedIn.DEQStart[b] = expectedIn.DEQClose[b] = 0;
+            expectedIn.DEQType[b] = 0;
+        }
+    }
+    // Records compare through the image blocks the device would receive.
+    AllData::ChData.OutCh[0] = out;
+    AllData::ChData.InCh[0] = in;
+    const QByteArray gotOut = AllData::outputBlock(0);
+    const QByteArray gotIn = AllData::inputBlock(0);
+    AllData::ChData.OutCh[0] = expectedOut;
+    AllData::ChData.InCh[0] = expectedIn;
+    QCOMPARE(gotOut.toHex(' '), AllData::outputBlock(0).toHex(' '));
+    QCOMPARE(gotIn.toHex(' '), AllData::inputBlock(0).toHex(' '));
 }
 
 QTEST_MAIN(TestConversions)
