@@ -201,28 +201,6 @@ bool copyOutputKind(int kind, int a, const OutChannel &s, OutChannel &d)
     }
 }
 
-template <class Rec, class Copy>
-void propagateGroup(Rec *records, int count, int source, int kind, int a, Copy copy)
-{
-    if (!inRange(source, 0, count - 1))
-        return;
-    const Rec &src = records[source];
-    const QList<int> group = src.LinkList;
-    if (group.size() < 2)
-        return;
-    for (int member : group) {
-        if (member == source || !inRange(member, 0, count - 1))
-            continue;
-        if (!copy(kind, a, src, records[member]))
-            return;
-    }
-}
-
-int sourceRecord(int kind, int a, int firstPage)
-{
-    return (kind == LinkMute || kind == LinkGain) ? a : AllData::currentPage - firstPage;
-}
-
 } // namespace
 
 int AllData::linkHeadOfByte(bool inputs, int byte)
@@ -328,16 +306,30 @@ void AllData::clearLinkLists(bool inputs)
         storedList(inputs, i).clear();
 }
 
-void AllData::propagateInputLink(int kind, int a)
+QList<int> AllData::linkMembers(bool inputs, int index)
 {
-    propagateGroup(ChData.InCh, InputCount, sourceRecord(kind, a, FirstInputPage), kind, a,
-                   copyInputKind);
+    QList<int> members;
+    if (!inKind(inputs, index))
+        return members;
+    const QList<int> &group = storedList(inputs, index);
+    if (group.size() < 2)
+        return members;
+    for (int member : group) {
+        if (member != index && inKind(inputs, member) && !members.contains(member))
+            members << member;
+    }
+    return members;
 }
 
-void AllData::propagateOutputLink(int kind, int a)
+void AllData::propagateLink(bool inputs, int source, int kind, int a)
 {
-    propagateGroup(ChData.OutCh, OutputCount, sourceRecord(kind, a, FirstOutputPage), kind, a,
-                   copyOutputKind);
+    for (int member : linkMembers(inputs, source)) {
+        const bool copied =
+            inputs ? copyInputKind(kind, a, ChData.InCh[source], ChData.InCh[member])
+                   : copyOutputKind(kind, a, ChData.OutCh[source], ChData.OutCh[member]);
+        if (!copied)
+            return;
+    }
 }
 
 quint8 AllData::geqBandQ(int qType)
@@ -356,9 +348,6 @@ void AllData::setGeqQType(int ch, int qType)
         std::fill_n(record.GEQQ, GeqBands, geqBandQ(qType));
     };
     apply(ChData.InCh[ch]);
-    propagateGroup(ChData.InCh, InputCount, ch, LinkDeqType, Absent,
-                   [&apply](int, int, const InChannel &, InChannel &member) {
-                       apply(member);
-                       return true;
-                   });
+    for (int member : linkMembers(true, ch))
+        apply(ChData.InCh[member]);
 }
