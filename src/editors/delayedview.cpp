@@ -172,26 +172,17 @@ quint8 &DelayedView::phaseOf(int row)
                                      : AllData::ChData.OutCh[row - AllData::InputCount].Phase;
 }
 
-const QList<int> &DelayedView::linkListOf(int row)
+// The store copies the row's field to its link group; the page then shows
+// the members' rows, since it shows every channel.
+QList<int> DelayedView::propagateToGroup(int row, int kind)
 {
-    return row < AllData::InputCount ? AllData::ChData.InCh[row].LinkList
-                                     : AllData::ChData.OutCh[row - AllData::InputCount].LinkList;
-}
-
-QList<int> DelayedView::linkMembers(int row)
-{
-    const bool output = row >= AllData::InputCount;
-    const int own = output ? row - AllData::InputCount : row;
-    const int count = output ? AllData::OutputCount : AllData::InputCount;
-    const QList<int> &list = linkListOf(row);
-    QList<int> members;
-    if (list.size() < 2)
-        return members;
-    for (int index : list) {
-        if (index != own && index >= 0 && index < count && !members.contains(rowOf(output, index)))
-            members << rowOf(output, index);
-    }
-    return members;
+    const bool inputs = row < AllData::InputCount;
+    const int index = inputs ? row : row - AllData::InputCount;
+    AllData::propagateLink(inputs, index, kind, -1);
+    QList<int> rows;
+    for (int member : AllData::linkMembers(inputs, index))
+        rows << rowOf(!inputs, member);
+    return rows;
 }
 
 int DelayedView::delayOfTypedText(const QString &text)
@@ -220,10 +211,8 @@ void DelayedView::storeDelay(int row, int value)
     {
         EditorSupport::WidgetWriteScope writing(m_filling);
         showDelay(row);
-        for (int member : linkMembers(row)) {
-            delayOf(member) = stored;
+        for (int member : propagateToGroup(row, LinkDelay))
             showDelay(member);
-        }
     }
     const int wire =
         row < AllData::InputCount ? row : row - AllData::InputCount + AllData::OutputWireBase;
@@ -261,10 +250,8 @@ void DelayedView::togglePhase(int row)
     updateFocusEdit();
     quint8 &phase = phaseOf(row);
     phase = phase == 0 ? Inverted : 0;
-    for (int member : linkMembers(row)) {
-        phaseOf(member) = phase;
-        m_rows[member].phase->setChecked(phase == Inverted);
-    }
+    for (int member : propagateToGroup(row, LinkPhase))
+        m_rows[member].phase->setChecked(phaseOf(member) == Inverted);
     const int wire =
         row < AllData::InputCount ? row : row - AllData::InputCount + AllData::OutputWireBase;
     sendCommand(CmdPhase, wire, -1, -1);
@@ -285,10 +272,9 @@ void DelayedView::onInputNpiseClicked(int num)
     updateFocusEdit();
     quint8 &value = AllData::ChData.InCh[num].AntiFeedback;
     value = value == 0 ? Inverted : 0;
-    for (int member : linkMembers(rowOf(false, num))) {
-        AllData::ChData.InCh[member].AntiFeedback = value;
-        m_rows[member].antiFeedback->setChecked(value == Inverted);
-    }
+    for (int member : propagateToGroup(rowOf(false, num), LinkAntiFeedback))
+        m_rows[member].antiFeedback->setChecked(AllData::ChData.InCh[member].AntiFeedback ==
+                                                Inverted);
     sendCommand(CmdAntiFeedback, num, -1, -1);
 }
 

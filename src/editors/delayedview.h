@@ -79,9 +79,9 @@ private:
     static int rowOf(bool output, int num) { return output ? num + 4 : num; }
     static qint16 &delayOf(int row);
     static quint8 &phaseOf(int row);
-    static const QList<int> &linkListOf(int row);
-    // Rows of the other members of a row's link group.
-    static QList<int> linkMembers(int row);
+    // Copies a row's field (a LinkKind) to its link group through the store;
+    // returns the rows of the other members.
+    static QList<int> propagateToGroup(int row, int kind);
 
     void showDelay(int row);
     void storeDelay(int row, int value);

@@ -268,7 +268,7 @@ void DEQLevelView::storeGain(int band, int raw)
 
 void DEQLevelView::applyGain(int band)
 {
-    AllData::propagateInputLink(LinkDeqGain, band);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqGain, band);
     emit sigDEqGainValueChanged(band);
     sendCommand(CmdDeq, 8, band, EditorSupport::currentInput());
 }
@@ -281,7 +281,7 @@ void DEQLevelView::onDEqSliderValueChanged(int num)
         return;
     const int raw = bands[num].gainFader->value();
     storeGain(num, raw);
-    AllData::propagateInputLink(LinkDeqGain, num);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqGain, num);
     sendCommand(CmdDeq, 8, num, EditorSupport::currentInput());
     emit sigDEqGainValueChanged(num);
 }
@@ -311,7 +311,7 @@ void DEQLevelView::applyQ(int band, int raw)
         showQ(band, raw);
         bands[band].q->setNumValue(band, raw);
     }
-    AllData::propagateInputLink(LinkDeqQ, band);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqQ, band);
     emit sigDEqQValueChanged(band);
     sendCommand(CmdDeq, 8, band, EditorSupport::currentInput());
 }
@@ -339,7 +339,7 @@ void DEQLevelView::applyFreq(int band, int hz)
         showFreq(band, hz);
         bands[band].freq->setNumValue(band, hz);
     }
-    AllData::propagateInputLink(LinkDeqFreq, band);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqFreq, band);
     emit sigDEqFreqValueChanged(band);
     sendCommand(CmdDeq, 8, band, EditorSupport::currentInput());
 }
@@ -373,7 +373,7 @@ void DEQLevelView::onComcurrentIndexChanged(int value)
     if (band < 0)
         return;
     record->DEQType[band] = quint8(value);
-    AllData::propagateInputLink(LinkDeqType, band);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqType, band);
     sendCommand(CmdDeq, 2, band, EditorSupport::currentInput());
     emit sigDEqHLcutm(band);
 }
@@ -387,7 +387,7 @@ void DEQLevelView::onDEqBtnClicked(int num)
         return;
     record->DEQOn[num] = record->DEQOn[num] == 0 ? 1 : 0;
     showOnOff(num, record->DEQOn[num] != 0);
-    AllData::propagateInputLink(LinkDeqOn, num);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqOn, num);
     emit sigDEqSW(num);
     sendCommand(CmdDeq, 1, num, EditorSupport::currentInput());
 }
@@ -408,7 +408,7 @@ void DEQLevelView::applyStart(int band, int start)
         bands[band].start->setNumValue(band, stored);
         bands[band].startFader->setValue(stored);
     }
-    AllData::propagateInputLink(LinkDeqStart, band);
+    AllData::propagateLink(true, EditorSupport::currentInput(), LinkDeqStart, band);
     if (send)
         sendCommand(CmdDeq, 3, band, EditorSupport::currentInput());
 }
@@ -428,7 +428,7 @@ void DEQLevelView::applyClose(int band, int close)
             showStart(band, close);
             bands[band].start->setNumValue(band, close);
         }
-        AllData::propagateInputLink(LinkDeqStart, band);
+        AllData::propagateLink(true, ch, LinkDeqStart, band);
         sendCommand(CmdDeq, 3, band, ch);
     }
     r.DEQClose[band] = quint8(close);
@@ -438,7 +438,7 @@ void DEQLevelView::applyClose(int band, int close)
         bands[band].close->setNumValue(band, close);
         bands[band].closeFader->setValue(close);
     }
-    AllData::propagateInputLink(LinkDeqClose, band);
+    AllData::propagateLink(true, ch, LinkDeqClose, band);
     sendCommand(CmdDeq, 4, band, ch);
 }
 
@@ -502,7 +502,7 @@ void DEQLevelView::on_pushButton_Restoration_clicked()
             bands[b].freq->setNumValue(b, r.DEQFreq[b]);
             bands[b].gain->setNumValue(b, r.DEQGain[b]);
             bands[b].q->setNumValue(b, r.DEQQ[b]);
-            AllData::propagateInputLink(LinkDeqReset, b);
+            AllData::propagateLink(true, ch, LinkDeqReset, b);
         }
         refreshChannel(ch);
         emit sigDEqHLcutm(ch);

@@ -219,7 +219,7 @@ void EQSliderView::onSliderValueChanged(int num)
         return;
     AllData::ChData.InCh[ch].GEQGain[num] = quint8(bandSlider(num)->value());
     emit sigGEQequalizerValueChanged(num);
-    AllData::propagateInputLink(LinkBandGain, num);
+    AllData::propagateLink(true, ch, LinkBandGain, num);
     sendCommand(CmdEq, 7, num, ch);
 }
 
@@ -243,7 +243,7 @@ void EQSliderView::on_pushButton_StraightIn_clicked()
     InChannel &record = AllData::ChData.InCh[ch];
     record.GEQBypass = record.GEQBypass == 0 ? 1 : 0;
     showBypass(record.GEQBypass);
-    AllData::propagateInputLink(LinkBypass, -1);
+    AllData::propagateLink(true, ch, LinkBypass, -1);
     sendCommand(CmdEq, 1, ch, -1);
     emit sigPass();
 }
@@ -263,7 +263,7 @@ void EQSliderView::on_pushButton_Restoration_clicked()
         AllData::resetGeq(record);
         for (int b = 0; b < AllData::GeqBands; ++b) {
             bandSlider(b)->setValue(record.GEQGain[b]);
-            AllData::propagateInputLink(LinkBandReset, b);
+            AllData::propagateLink(true, ch, LinkBandReset, b);
         }
         AllData::setGeqQType(ch, record.GEQQType);
         ui->comboBox_QType->setCurrentIndex(0);

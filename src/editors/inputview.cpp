@@ -330,7 +330,7 @@ void InputView::compChanged(int i)
 {
     const int ch = EditorSupport::currentInput();
     showCompCurve(AllData::ChData.InCh[ch]);
-    AllData::propagateInputLink(LinkThreshold + i, -1);
+    AllData::propagateLink(true, ch, LinkThreshold + i, -1);
     sendCommand(CmdDynamics, 2 + i, ch, -1);
 }
 
@@ -403,7 +403,7 @@ void InputView::on_pushButton_RMS_clicked()
         }
     }
     for (int i = 0; i < CompValues; ++i)
-        AllData::propagateInputLink(LinkThreshold + i, -1);
+        AllData::propagateLink(true, ch, LinkThreshold + i, -1);
     showCompCurve(r);
     sendCommand(CmdBulk, 5, ch, -1);
 }
@@ -426,9 +426,9 @@ void InputView::EQ_ValueChange(GEQ_Param Param)
     ui->chartView->setSelectedGain(AllData::eqGainShownDb(r.DEQGain[band]));
     ui->page_DEQLevelView->refreshChannel(ch);
     WidgetWriteScope scope(filling);
-    AllData::propagateInputLink(LinkDeqGain, band);
-    AllData::propagateInputLink(LinkDeqFreq, band);
-    AllData::propagateInputLink(LinkDeqQ, band);
+    AllData::propagateLink(true, ch, LinkDeqGain, band);
+    AllData::propagateLink(true, ch, LinkDeqFreq, band);
+    AllData::propagateLink(true, ch, LinkDeqQ, band);
     sendCommand(CmdDeq, 8, band, ch);
 }
 

@@ -488,7 +488,7 @@ void OutView::storeBandGain(int band, int raw)
 
 void OutView::finishBandEdit(int band, int linkKind)
 {
-    AllData::propagateOutputLink(linkKind, band);
+    AllData::propagateLink(false, outIndex(), linkKind, band);
     sendCommand(CmdEq, 7, band, wireChannel());
 }
 
@@ -600,7 +600,7 @@ void OutView::onTypecurrentIndexChanged(int num)
     if (!m_filling || outIndex() < 0 || index < 0)
         return;
     AllData::ChData.OutCh[outIndex()].PEQType[num] = quint8(index);
-    AllData::propagateOutputLink(LinkBandType, num);
+    AllData::propagateLink(false, outIndex(), LinkBandType, num);
     fillCurveBlock();
     ui->chartView->setCurveData(m_curve);
     sendCommand(CmdEq, 6, num, wireChannel());
@@ -623,7 +623,7 @@ void OutView::storeFilterType(int side, int index)
         ui->chartView->setHighPassType(index);
     else
         ui->chartView->setLowPassType(index);
-    AllData::propagateOutputLink(CrossoverTypeKind[side], -1);
+    AllData::propagateLink(false, outIndex(), CrossoverTypeKind[side], -1);
     sendCommand(CmdEq, CrossoverTypeCommand[side], wireChannel(), -1);
 }
 
@@ -649,7 +649,7 @@ void OutView::storeCrossoverFreq(int side, int hz, bool fromChart)
     }
     if (!fromChart)
         chartCrossover(side);
-    AllData::propagateOutputLink(CrossoverFreqKind[side], fromChart ? CrossoverItem[side] : -1);
+    AllData::propagateLink(false, outIndex(), CrossoverFreqKind[side], -1);
     sendCommand(CmdEq, CrossoverFreqCommand[side], wireChannel(), -1);
 }
 
@@ -689,7 +689,7 @@ void OutView::storeLevel(int out, int raw, bool withFader)
         showLevel(out, withFader);
         showLevelText(out);
     }
-    AllData::propagateOutputLink(LinkGain, out);
+    AllData::propagateLink(false, out, LinkGain, -1);
     sendCommand(CmdGain, out + AllData::OutputWireBase, -1, -1);
 }
 
@@ -725,7 +725,7 @@ void OutView::storeLimiter(int control, int raw, bool withFader)
         showLimiter(control, withFader);
     }
     drawLimiterCurve();
-    AllData::propagateOutputLink(c.linkKind, -1);
+    AllData::propagateLink(false, outIndex(), c.linkKind, -1);
     sendCommand(CmdDynamics, c.param, wireChannel(), -1);
 }
 
@@ -767,7 +767,7 @@ void OutView::on_pushButton_CompressorReset_clicked()
             showLimiter(i, true);
     }
     for (const LimiterControl &c : LimiterControls)
-        AllData::propagateOutputLink(c.linkKind, -1);
+        AllData::propagateLink(false, out, c.linkKind, -1);
     drawLimiterCurve();
     sendCommand(CmdBulk, 5, wireChannel(), -1);
 }
@@ -783,7 +783,7 @@ void OutView::on_pushButton_StraightIn_clicked()
     o.PEQBypass = o.PEQBypass == 0 ? 1 : 0;
     showBypass();
     ui->chartView->setEqOn(o.PEQBypass != 0);
-    AllData::propagateOutputLink(LinkBypass, -1);
+    AllData::propagateLink(false, outIndex(), LinkBypass, -1);
     sendCommand(CmdEq, 1, wireChannel(), -1);
 }
 
@@ -812,7 +812,7 @@ void OutView::on_pushButton_PEQReset_clicked()
             m_curve.type[b] = bandTypeIndex(o.PEQType[b]);
             showBand(b);
             m_bandType[b]->setCurrentIndex(bandTypeIndex(o.PEQType[b]));
-            AllData::propagateOutputLink(LinkBandReset, b);
+            AllData::propagateLink(false, out, LinkBandReset, b);
         }
         ui->chartView->setCurveData(m_curve);
     }
@@ -843,9 +843,9 @@ void OutView::EQ_ValueChange(GEQ_Param Param)
         const float storedDb = AllData::eqGainToDb(o.PEQGain[item]);
         if (Chartview::selectedIndex() == item && ui->chartView->curveData().gain[item] != storedDb)
             ui->chartView->setSelectedGain(storedDb);
-        AllData::propagateOutputLink(LinkBandFreq, item);
-        AllData::propagateOutputLink(LinkBandGain, item);
-        AllData::propagateOutputLink(LinkBandQ, item);
+        AllData::propagateLink(false, out, LinkBandFreq, item);
+        AllData::propagateLink(false, out, LinkBandGain, item);
+        AllData::propagateLink(false, out, LinkBandQ, item);
         sendCommand(CmdEq, 7, item, wireChannel());
     } else if (item == Chartview::highPassItem || item == Chartview::lowPassItem) {
         storeCrossoverFreq(item == Chartview::highPassItem ? 0 : 1, hz, true);

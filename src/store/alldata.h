@@ -333,9 +333,16 @@ public:
     // within ChannelGainRange.
     static QString gainText(int raw);
 
-    // Link groups.
-    static void propagateInputLink(int kind, int a);
-    static void propagateOutputLink(int kind, int a);
+    // Link groups. Channels are numbered within their kind: inputs 0-3,
+    // outputs 0-7.
+    // Copies the fields a LinkKind names from record source to the other
+    // members of its link group, in the store only. The source is the edited
+    // channel, whatever page is shown. a is the band for the kinds that name
+    // one (-1 with LinkDeqType: the graphic-EQ Q type); other kinds ignore it.
+    static void propagateLink(bool inputs, int source, int kind, int a);
+    // The other members of index's link group, each once, in list order: the
+    // records propagateLink writes. Empty when index is not linked.
+    static QList<int> linkMembers(bool inputs, int index);
     // The band Q byte every graphic-EQ band carries under a Q type: 40 (Q 4.0)
     // for type 0, 80 (Q 8.0) for any other, as the device sets them.
     static quint8 geqBandQ(int qType);

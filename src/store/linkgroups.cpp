@@ -1,6 +1,9 @@
 #include "alldata.h"
+#include "storeinternal.h"
 
 #include <algorithm>
+
+using namespace StoreInternal;
 
 namespace
 {
@@ -48,6 +51,154 @@ void storeLists(bool inputs, const QList<QList<int>> &lists)
 {
     for (int i = 0; i < channelCount(inputs); ++i)
         storedList(inputs, i) = lists.at(i);
+}
+
+// ---- link propagation
+
+template <class T, std::size_t N>
+bool copyBand(T (&to)[N], const T (&from)[N], int band, int usedBands)
+{
+    if (!isBand(band, usedBands))
+        return false;
+    to[band] = from[band];
+    return true;
+}
+
+bool copyInputKind(int kind, int a, const InChannel &s, InChannel &d)
+{
+    const bool geq = isBand(a, AllData::GeqBands);
+    const bool deq = isBand(a, AllData::DeqBands);
+    switch (kind) {
+    case LinkBandFreq:
+        return copyBand(d.GEQFreq, s.GEQFreq, a, AllData::GeqBands);
+    case LinkBandGain:
+        return copyBand(d.GEQGain, s.GEQGain, a, AllData::GeqBands);
+    case LinkBandQ:
+        return copyBand(d.GEQQ, s.GEQQ, a, AllData::GeqBands);
+    case LinkDeqFreq:
+        return copyBand(d.DEQFreq, s.DEQFreq, a, AllData::DeqBands);
+    case LinkDeqGain:
+        return copyBand(d.DEQGain, s.DEQGain, a, AllData::DeqBands);
+    case LinkDeqQ:
+        return copyBand(d.DEQQ, s.DEQQ, a, AllData::DeqBands);
+    case LinkDeqType:
+        if (a == Absent)
+            d.GEQQType = s.GEQQType;
+        else if (deq)
+            d.DEQType[a] = s.DEQType[a];
+        return true;
+    case LinkDeqStart:
+        return copyBand(d.DEQStart, s.DEQStart, a, AllData::DeqBands);
+    case LinkDeqClose:
+        return copyBand(d.DEQClose, s.DEQClose, a, AllData::DeqBands);
+    case LinkDeqOn:
+        return copyBand(d.DEQOn, s.DEQOn, a, AllData::DeqBands);
+    case LinkDelay:
+        d.Delay = s.Delay;
+        return true;
+    case LinkThreshold:
+    case LinkRatio:
+    case LinkAttack:
+    case LinkRelease:
+    case LinkDynamicsSpare:
+        d.Comp[kind - LinkThreshold] = s.Comp[kind - LinkThreshold];
+        return true;
+    case LinkMute:
+        d.Mute = s.Mute;
+        return true;
+    case LinkGain:
+        d.Gain = s.Gain;
+        return true;
+    case LinkBypass:
+        d.GEQBypass = s.GEQBypass;
+        return true;
+    case LinkBandReset:
+        if (!geq)
+            return false;
+        d.GEQQType = s.GEQQType;
+        d.GEQGain[a] = s.GEQGain[a];
+        return true;
+    case LinkDeqReset:
+        if (!deq)
+            return false;
+        d.DEQType[a] = s.DEQType[a];
+        d.DEQGain[a] = s.DEQGain[a];
+        d.DEQQ[a] = s.DEQQ[a];
+        d.DEQFreq[a] = s.DEQFreq[a];
+        d.DEQStart[a] = s.DEQStart[a];
+        d.DEQClose[a] = s.DEQClose[a];
+        return true;
+    case LinkPhase:
+        d.Phase = s.Phase;
+        return true;
+    case LinkAntiFeedback:
+        d.AntiFeedback = s.AntiFeedback;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool copyOutputKind(int kind, int a, const OutChannel &s, OutChannel &d)
+{
+    const bool peq = isBand(a, AllData::PeqBands);
+    switch (kind) {
+    case LinkBandFreq:
+        return copyBand(d.PEQFreq, s.PEQFreq, a, AllData::PeqBands);
+    case LinkBandGain:
+        return copyBand(d.PEQGain, s.PEQGain, a, AllData::PeqBands);
+    case LinkBandQ:
+        return copyBand(d.PEQQ, s.PEQQ, a, AllData::PeqBands);
+    case LinkBandType:
+        return copyBand(d.PEQType, s.PEQType, a, AllData::PeqBands);
+    case LinkHighPassFreq:
+        d.HPFreq = s.HPFreq;
+        return true;
+    case LinkLowPassFreq:
+        d.LPFreq = s.LPFreq;
+        return true;
+    case LinkHighPassType:
+        d.HPType = s.HPType;
+        return true;
+    case LinkLowPassType:
+        d.LPType = s.LPType;
+        return true;
+    case LinkDelay:
+        d.Delay = s.Delay;
+        return true;
+    case LinkThreshold:
+    case LinkAttack:
+    case LinkRelease:
+    case LinkDynamicsSpare:
+        d.Limiter[kind - LinkThreshold] = s.Limiter[kind - LinkThreshold];
+        return true;
+    case LinkMute:
+        d.Mute = s.Mute;
+        return true;
+    case LinkGain:
+        d.Gain = s.Gain;
+        return true;
+    case LinkBypass:
+        d.PEQBypass = s.PEQBypass;
+        return true;
+    case LinkBandReset:
+        if (!peq)
+            return false;
+        d.PEQFreq[a] = s.PEQFreq[a];
+        d.PEQGain[a] = s.PEQGain[a];
+        d.PEQQ[a] = s.PEQQ[a];
+        d.PEQType[a] = s.PEQType[a];
+        d.HPFreq = s.HPFreq;
+        d.LPFreq = s.LPFreq;
+        d.HPType = s.HPType;
+        d.LPType = s.LPType;
+        return true;
+    case LinkPhase:
+        d.Phase = s.Phase;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -153,4 +304,50 @@ void AllData::clearLinkLists(bool inputs)
 {
     for (int i = 0; i < channelCount(inputs); ++i)
         storedList(inputs, i).clear();
+}
+
+QList<int> AllData::linkMembers(bool inputs, int index)
+{
+    QList<int> members;
+    if (!inKind(inputs, index))
+        return members;
+    const QList<int> &group = storedList(inputs, index);
+    if (group.size() < 2)
+        return members;
+    for (int member : group) {
+        if (member != index && inKind(inputs, member) && !members.contains(member))
+            members << member;
+    }
+    return members;
+}
+
+void AllData::propagateLink(bool inputs, int source, int kind, int a)
+{
+    for (int member : linkMembers(inputs, source)) {
+        const bool copied =
+            inputs ? copyInputKind(kind, a, ChData.InCh[source], ChData.InCh[member])
+                   : copyOutputKind(kind, a, ChData.OutCh[source], ChData.OutCh[member]);
+        if (!copied)
+            return;
+    }
+}
+
+quint8 AllData::geqBandQ(int qType)
+{
+    return qType != 0 ? 80 : 40;
+}
+
+// The type and the band Q bytes travel together, so that a saved file, a
+// copy and the next band command of every member hold the Q of their type.
+void AllData::setGeqQType(int ch, int qType)
+{
+    if (!isInputChannel(ch))
+        return;
+    const auto apply = [qType](InChannel &record) {
+        record.GEQQType = quint8(qType);
+        std::fill_n(record.GEQQ, GeqBands, geqBandQ(qType));
+    };
+    apply(ChData.InCh[ch]);
+    for (int member : linkMembers(true, ch))
+        apply(ChData.InCh[member]);
 }

@@ -54,10 +54,7 @@ int wireChannel(bool input, int channel)
 
 void propagate(bool input, int kind, int channel)
 {
-    if (input)
-        AllData::propagateInputLink(kind, channel);
-    else
-        AllData::propagateOutputLink(kind, channel);
+    AllData::propagateLink(input, channel, kind, -1);
 }
 
 bool validChannel(int channel, int count)

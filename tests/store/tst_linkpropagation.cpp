@@ -102,7 +102,8 @@ void verifyPropagation(Rec *records, int count, int source, const QStringList &c
     for (int i = 0; i < count; ++i)
         before << snapshot(records[i]);
     propagate();
-    const QList<int> group = records[source].LinkList;
+    const QList<int> group =
+        source >= 0 && source < count ? records[source].LinkList : QList<int>();
     for (int i = 0; i < count; ++i) {
         QMap<QString, int> expected = before.at(i);
         if (i != source && group.size() > 1 && group.contains(i)) {
@@ -123,10 +124,10 @@ void verifyPropagation(Rec *records, int count, int source, const QStringList &c
     }
 }
 
-void row(const char *name, int kind, int a, int page, int source, const Groups &groups,
+void row(const char *name, int kind, int a, int source, int page, const Groups &groups,
          const QStringList &copied)
 {
-    QTest::newRow(name) << kind << a << page << source << groups << copied;
+    QTest::newRow(name) << kind << a << source << page << groups << copied;
 }
 
 } // namespace
@@ -144,14 +145,15 @@ private slots:
     void outputKinds_data();
     void outputKinds();
     void nothingIsSentAndListsStay();
+    void membersOfAGroup_data();
+    void membersOfAGroup();
     void graphicEqQTypeReachesTheGroup_data();
     void graphicEqQTypeReachesTheGroup();
 
 private:
     void addColumns();
     template <class Rec, std::size_t N, class Other, std::size_t M>
-    void runRow(Rec (&records)[N], Other (&others)[M],
-                const std::function<void(int, int)> &propagate);
+    void runRow(Rec (&records)[N], Other (&others)[M], bool inputs);
 };
 
 void TestLinkPropagation::init()
@@ -164,20 +166,22 @@ void TestLinkPropagation::init()
 }
 
 // One row of a kind table: the groups set on the edited kind of record, the
-// propagation run from the row's page, and the other kind left untouched.
+// propagation run from the row's source while the row's page is shown (the
+// page of another member, so that a source taken from the page would show),
+// and the other kind left untouched.
 template <class Rec, std::size_t N, class Other, std::size_t M>
-void TestLinkPropagation::runRow(Rec (&records)[N], Other (&others)[M],
-                                 const std::function<void(int, int)> &propagate)
+void TestLinkPropagation::runRow(Rec (&records)[N], Other (&others)[M], bool inputs)
 {
     QFETCH(int, kind);
     QFETCH(int, a);
-    QFETCH(int, page);
     QFETCH(int, source);
+    QFETCH(int, page);
     QFETCH(Groups, groups);
     QFETCH(QStringList, copied);
     setGroups(records, int(N), groups);
     AllData::currentPage = page;
-    verifyPropagation(records, int(N), source, copied, [&] { propagate(kind, a); });
+    verifyPropagation(records, int(N), source, copied,
+                      [&] { AllData::propagateLink(inputs, source, kind, a); });
     for (int i = 0; i < int(M); ++i) {
         Other fresh;
         scramble(fresh, i);
@@ -189,8 +193,8 @@ void TestLinkPropagation::addColumns()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("a");
-    QTest::addColumn<int>("page");
     QTest::addColumn<int>("source");
+    QTest::addColumn<int>("page");
     QTest::addColumn<Groups>("groups");
     QTest::addColumn<QStringList>("copied");
 }
@@ -199,88 +203,92 @@ void TestLinkPropagation::inputKinds_data()
 {
     addColumns();
     const Groups abc = {{0, 1, 2}};
-    const int pageB = 3;
-    row("1 frequency", 1, 5, pageB, 1, abc, {"GEQFreq[5]"});
-    row("2 graphic gain", 2, 5, pageB, 1, abc, {"GEQGain[5]"});
-    row("3 graphic q", 3, 27, pageB, 1, abc, {"GEQQ[27]"});
-    row("9 dynamic frequency", 9, 2, pageB, 1, abc, {"DEQFreq[2]"});
-    row("10 dynamic gain", 10, 1, pageB, 1, abc, {"DEQGain[1]"});
-    row("11 dynamic q", 11, 0, pageB, 1, abc, {"DEQQ[0]"});
-    row("12 dynamic type", 12, 1, pageB, 1, abc, {"DEQType[1]"});
-    row("12 q type", 12, -1, pageB, 1, abc, {"GEQQType"});
-    row("13 start", 13, 2, pageB, 1, abc, {"DEQStart[2]"});
-    row("14 close", 14, 0, pageB, 1, abc, {"DEQClose[0]"});
-    row("15 on", 15, 1, pageB, 1, abc, {"DEQOn[1]"});
-    row("16 delay", 16, -1, pageB, 1, abc, {"Delay"});
-    row("17 threshold", 17, -1, pageB, 1, abc, {"Comp[0]"});
-    row("18 ratio", 18, -1, pageB, 1, abc, {"Comp[1]"});
-    row("19 attack", 19, -1, pageB, 1, abc, {"Comp[2]"});
-    row("20 release", 20, -1, pageB, 1, abc, {"Comp[3]"});
-    row("21 fifth byte", 21, -1, pageB, 1, abc, {"Comp[4]"});
-    row("22 mute of record a", 22, 0, 0, 0, abc, {"Mute"});
-    row("23 gain of record a", 23, 2, 7, 2, abc, {"Gain"});
-    row("24 bypass", 24, -1, pageB, 1, abc, {"GEQBypass"});
-    row("25 graphic reset band", 25, 27, pageB, 1, abc, {"GEQQType", "GEQGain[27]"});
-    row("26 dynamic reset band", 26, 2, pageB, 1, abc,
+    const int b = 1;
+    const int pageA = 2;
+    row("1 frequency", 1, 5, b, pageA, abc, {"GEQFreq[5]"});
+    row("2 graphic gain", 2, 5, b, pageA, abc, {"GEQGain[5]"});
+    row("3 graphic q", 3, 27, b, pageA, abc, {"GEQQ[27]"});
+    row("9 dynamic frequency", 9, 2, b, pageA, abc, {"DEQFreq[2]"});
+    row("10 dynamic gain", 10, 1, b, pageA, abc, {"DEQGain[1]"});
+    row("11 dynamic q", 11, 0, b, pageA, abc, {"DEQQ[0]"});
+    row("12 dynamic type", 12, 1, b, pageA, abc, {"DEQType[1]"});
+    row("12 q type", 12, -1, b, pageA, abc, {"GEQQType"});
+    row("13 start", 13, 2, b, pageA, abc, {"DEQStart[2]"});
+    row("14 close", 14, 0, b, pageA, abc, {"DEQClose[0]"});
+    row("15 on", 15, 1, b, pageA, abc, {"DEQOn[1]"});
+    row("16 delay", 16, -1, b, pageA, abc, {"Delay"});
+    row("17 threshold", 17, -1, b, pageA, abc, {"Comp[0]"});
+    row("18 ratio", 18, -1, b, pageA, abc, {"Comp[1]"});
+    row("19 attack", 19, -1, b, pageA, abc, {"Comp[2]"});
+    row("20 release", 20, -1, b, pageA, abc, {"Comp[3]"});
+    row("21 fifth byte", 21, -1, b, pageA, abc, {"Comp[4]"});
+    row("22 mute", 22, -1, 0, pageA + 2, abc, {"Mute"});
+    row("23 gain", 23, -1, 2, pageA, abc, {"Gain"});
+    row("24 bypass", 24, -1, b, pageA, abc, {"GEQBypass"});
+    row("25 graphic reset band", 25, 27, b, pageA, abc, {"GEQQType", "GEQGain[27]"});
+    row("26 dynamic reset band", 26, 2, b, pageA, abc,
         {"DEQType[2]", "DEQGain[2]", "DEQQ[2]", "DEQFreq[2]", "DEQStart[2]", "DEQClose[2]"});
-    row("27 phase", 27, -1, pageB, 1, abc, {"Phase"});
-    row("28 anti-feedback", 28, -1, pageB, 1, abc, {"AntiFeedback"});
-    row("second group only", 17, -1, 5, 3, Groups({{0, 1}, {2, 3}}), {"Comp[0]"});
-    row("alone in its list", 2, 5, 3, 1, Groups(), {});
-    row("unknown kind 0", 0, 1, pageB, 1, abc, {});
-    row("unknown kind 4", 4, 1, pageB, 1, abc, {});
-    row("unknown kind 29", 29, 1, pageB, 1, abc, {});
-    row("band 28", 2, 28, pageB, 1, abc, {});
-    row("dynamic band 3", 9, 3, pageB, 1, abc, {});
-    row("reset without band", 25, -1, pageB, 1, abc, {});
-    row("output page shown", 2, 5, 7, 1, abc, {});
-    row("home page shown", 17, -1, 0, 1, abc, {});
-    row("mute of record 4", 22, 4, 0, 1, abc, {});
+    row("27 phase", 27, -1, b, pageA, abc, {"Phase"});
+    row("28 anti-feedback", 28, -1, b, pageA, abc, {"AntiFeedback"});
+    row("second group only", 17, -1, 3, pageA, Groups({{0, 1}, {2, 3}}), {"Comp[0]"});
+    row("alone in its list", 2, 5, b, pageA, Groups(), {});
+    row("unknown kind 0", 0, 1, b, pageA, abc, {});
+    row("unknown kind 4", 4, 1, b, pageA, abc, {});
+    row("unknown kind 29", 29, 1, b, pageA, abc, {});
+    row("band 28", 2, 28, b, pageA, abc, {});
+    row("dynamic band 3", 9, 3, b, pageA, abc, {});
+    row("reset without band", 25, -1, b, pageA, abc, {});
+    row("output page shown", 2, 5, b, FirstOutputPage + 1, abc, {"GEQGain[5]"});
+    row("home page shown", 17, -1, b, HomePage, abc, {"Comp[0]"});
+    row("delay page shown", 16, -1, b, DelayPage, abc, {"Delay"});
+    row("source 4 names no input", 22, -1, 4, HomePage, abc, {});
+    row("source -1 names no input", 16, -1, -1, pageA, abc, {});
 }
 
 void TestLinkPropagation::inputKinds()
 {
-    runRow(AllData::ChData.InCh, AllData::ChData.OutCh,
-           [](int kind, int a) { AllData::propagateInputLink(kind, a); });
+    runRow(AllData::ChData.InCh, AllData::ChData.OutCh, true);
 }
 
 void TestLinkPropagation::outputKinds_data()
 {
     addColumns();
     const Groups group = {{0, 2, 7}};
-    const int page3 = 8;
-    row("1 frequency", 1, 8, page3, 2, group, {"PEQFreq[8]"});
-    row("2 gain", 2, 0, page3, 2, group, {"PEQGain[0]"});
-    row("3 q", 3, 4, page3, 2, group, {"PEQQ[4]"});
-    row("4 type", 4, 3, page3, 2, group, {"PEQType[3]"});
-    row("5 high-pass frequency", 5, -1, page3, 2, group, {"HPFreq"});
-    row("6 low-pass frequency", 6, -1, page3, 2, group, {"LPFreq"});
-    row("7 high-pass type", 7, -1, page3, 2, group, {"HPType"});
-    row("8 low-pass type", 8, -1, page3, 2, group, {"LPType"});
-    row("16 delay", 16, -1, page3, 2, group, {"Delay"});
-    row("17 threshold", 17, -1, page3, 2, group, {"Limiter[0]"});
-    row("19 attack", 19, -1, page3, 2, group, {"Limiter[2]"});
-    row("20 release", 20, -1, page3, 2, group, {"Limiter[3]"});
-    row("21 fifth byte", 21, -1, page3, 2, group, {"Limiter[4]"});
-    row("22 mute of record a", 22, 7, 0, 7, group, {"Mute"});
-    row("23 gain, outputs 5 and 6", 23, 4, 0, 4, Groups({{4, 5}}), {"Gain"});
-    row("24 bypass", 24, -1, page3, 2, group, {"PEQBypass"});
-    row("25 reset band", 25, 8, page3, 2, group,
+    const int out3 = 2;
+    const int page1 = FirstOutputPage;
+    row("1 frequency", 1, 8, out3, page1, group, {"PEQFreq[8]"});
+    row("2 gain", 2, 0, out3, page1, group, {"PEQGain[0]"});
+    row("3 q", 3, 4, out3, page1, group, {"PEQQ[4]"});
+    row("4 type", 4, 3, out3, page1, group, {"PEQType[3]"});
+    row("5 high-pass frequency", 5, -1, out3, page1, group, {"HPFreq"});
+    row("6 low-pass frequency", 6, -1, out3, page1, group, {"LPFreq"});
+    row("7 high-pass type", 7, -1, out3, page1, group, {"HPType"});
+    row("8 low-pass type", 8, -1, out3, page1, group, {"LPType"});
+    row("16 delay", 16, -1, out3, page1, group, {"Delay"});
+    row("17 threshold", 17, -1, out3, page1, group, {"Limiter[0]"});
+    row("19 attack", 19, -1, out3, page1, group, {"Limiter[2]"});
+    row("20 release", 20, -1, out3, page1, group, {"Limiter[3]"});
+    row("21 fifth byte", 21, -1, out3, page1, group, {"Limiter[4]"});
+    row("22 mute", 22, -1, 7, HomePage, group, {"Mute"});
+    row("23 gain, outputs 5 and 6", 23, -1, 4, HomePage, Groups({{4, 5}}), {"Gain"});
+    row("24 bypass", 24, -1, out3, page1, group, {"PEQBypass"});
+    row("25 reset band", 25, 8, out3, page1, group,
         {"PEQFreq[8]", "PEQGain[8]", "PEQQ[8]", "PEQType[8]", "HPFreq", "LPFreq", "HPType",
          "LPType"});
-    row("27 phase", 27, -1, page3, 2, group, {"Phase"});
-    row("18 ratio has no entry", 18, -1, page3, 2, group, {});
-    row("unknown kind 0", 0, 1, page3, 2, group, {});
-    row("unknown kind 28", 28, -1, page3, 2, group, {});
-    row("band 9", 1, 9, page3, 2, group, {});
-    row("input page shown", 5, -1, 3, 2, group, {});
-    row("alone", 5, -1, page3, 2, Groups(), {});
+    row("27 phase", 27, -1, out3, page1, group, {"Phase"});
+    row("27 phase, delay page shown", 27, -1, 7, DelayPage, group, {"Phase"});
+    row("18 ratio has no entry", 18, -1, out3, page1, group, {});
+    row("unknown kind 0", 0, 1, out3, page1, group, {});
+    row("28 anti-feedback has no entry", 28, -1, out3, page1, group, {});
+    row("band 9", 1, 9, out3, page1, group, {});
+    row("input page shown", 5, -1, out3, FirstInputPage + 1, group, {"HPFreq"});
+    row("alone", 5, -1, out3, page1, Groups(), {});
+    row("source 8 names no output", 23, -1, 8, HomePage, group, {});
 }
 
 void TestLinkPropagation::outputKinds()
 {
-    runRow(AllData::ChData.OutCh, AllData::ChData.InCh,
-           [](int kind, int a) { AllData::propagateOutputLink(kind, a); });
+    runRow(AllData::ChData.OutCh, AllData::ChData.InCh, false);
 }
 
 void TestLinkPropagation::nothingIsSentAndListsStay()
@@ -288,11 +296,42 @@ void TestLinkPropagation::nothingIsSentAndListsStay()
     setGroups(AllData::ChData.InCh, 4, {{0, 1, 2}});
     AllData::currentPage = 3;
     AllData::frameSeq = 77;
-    AllData::propagateInputLink(2, 5);
+    AllData::propagateLink(true, 1, 2, 5);
     QCOMPARE(AllData::frameSeq, 77);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(AllData::ChData.InCh[i].LinkList, QList<int>({0, 1, 2}));
     QCOMPARE(AllData::ChData.InCh[3].LinkList, QList<int>({3}));
+}
+
+void TestLinkPropagation::membersOfAGroup_data()
+{
+    QTest::addColumn<bool>("inputs");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("list");
+    QTest::addColumn<QList<int>>("members");
+    QTest::newRow("input B of A+B+C") << true << 1 << QList<int>{0, 1, 2} << QList<int>{0, 2};
+    QTest::newRow("output 8 of 1+3+8") << false << 7 << QList<int>{0, 2, 7} << QList<int>{0, 2};
+    QTest::newRow("alone") << true << 3 << QList<int>{3} << QList<int>();
+    QTest::newRow("empty list") << false << 5 << QList<int>() << QList<int>();
+    QTest::newRow("list order, each once")
+        << false << 1 << QList<int>{6, 1, 4, 6} << QList<int>{6, 4};
+    QTest::newRow("entries of no input dropped")
+        << true << 0 << QList<int>{0, 4, -1, 3} << QList<int>{3};
+    QTest::newRow("index 4 names no input") << true << 4 << QList<int>{0, 1} << QList<int>();
+    QTest::newRow("index -1 names no output") << false << -1 << QList<int>{0, 1} << QList<int>();
+}
+
+// The records a propagation writes, as the delay page reads them back.
+void TestLinkPropagation::membersOfAGroup()
+{
+    QFETCH(bool, inputs);
+    QFETCH(int, index);
+    QFETCH(QList<int>, list);
+    QFETCH(QList<int>, members);
+    if (index >= 0 && index < (inputs ? AllData::InputCount : AllData::OutputCount))
+        (inputs ? AllData::ChData.InCh[index].LinkList : AllData::ChData.OutCh[index].LinkList) =
+            list;
+    QCOMPARE(AllData::linkMembers(inputs, index), members);
 }
 
 void TestLinkPropagation::graphicEqQTypeReachesTheGroup_data()
