@@ -82,12 +82,11 @@ def main():
     style(stacked, "#widget_Stacked{border-top: 1px solid rgb(255, 255, 255);\n"
                    "border-bottom: 1px solid rgb(255, 255, 255);}")
     v1 = layout(stacked, "QVBoxLayout", "verticalLayout", spacing=0, margins=(1, None, 1, 0))
-    # A PageStack, named a plain widget, so that uic builds the pages inside
-    # it (see pagestack.h); the work area stacks them.
+    # A PageStack, named a plain widget, so that uic builds the home page
+    # inside it (see pagestack.h); the work area stacks it and builds the
+    # editor pages itself, since it may leave them until first shown.
     stack = widget(item(v1), "PageStack", "stackedWidget")
-    for cls, name in (("HomePageView", "page_Home"), ("DelayedView", "page_Delayed"),
-                      ("InputView", "page_Input"), ("OutView", "page_Out")):
-        widget(stack, cls, name)
+    widget(stack, "HomePageView", "page_Home")
     iface = widget(item(v1), "QWidget", "widget_Interface")
     style(iface, "QPushButton{background-color: rgb(55, 55, 55);\n"
                  "border-bottom-left-radius: 7px;\nborder-bottom-right-radius: 7px;\n"
@@ -103,9 +102,6 @@ def main():
     finish(root, output_path(OUT), custom=[
         ("PageStack", "QWidget", "pagestack.h", True),
         ("HomePageView", "QWidget", "homepageview.h", True),
-        ("DelayedView", "QWidget", "delayedview.h", True),
-        ("InputView", "QWidget", "inputview.h", True),
-        ("OutView", "QWidget", "outview.h", True),
     ], with_resources=True)
 
 

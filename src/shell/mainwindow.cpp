@@ -82,9 +82,9 @@ View *dialogOnce(View *&view, QMdiSubWindow *&sub, QObject *closeWatcher, Wire w
 
 } // namespace
 
-MainWindow::MainWindow()
-    : QMainWindow(nullptr), mdiArea(new QMdiArea), portLister(systemSerialPorts),
-      qtTranslator(new QTranslator(this))
+MainWindow::MainWindow(FunctionView::EditorPages editorPages)
+    : QMainWindow(nullptr), mdiArea(new QMdiArea), editorPages(editorPages),
+      portLister(systemSerialPorts), qtTranslator(new QTranslator(this))
 {
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // Closing a dialog brings back the one used before it, not the work area
@@ -203,7 +203,7 @@ void MainWindow::buildSubWindows()
     // The sub-window is made as the area makes one for a plain widget.
     auto *sub = new QMdiSubWindow(mdiArea->viewport(), Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    functionView = new FunctionView(sub);
+    functionView = new FunctionView(sub, editorPages);
     sub->setWidget(functionView);
     workSub = mdiArea->addSubWindow(sub, Qt::FramelessWindowHint);
     workSub->setGeometry(400, 50, workWidth, workHeight);

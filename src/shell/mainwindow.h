@@ -3,6 +3,7 @@
 
 #include "comdata.h"
 #include "commandsender.h"
+#include "functionview.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -22,7 +23,6 @@ class QTranslator;
 class ChangePassWordView;
 class CopyParamView;
 class DAbout;
-class FunctionView;
 class LinkSettingView;
 class ModeSettingView;
 class QProgressIndicator;
@@ -39,7 +39,10 @@ class MainWindow : public QMainWindow, public CommandSender<MainWindow>
 public:
     using PortLister = std::function<QStringList()>;
 
-    MainWindow();
+    // The program leaves the editor pages until first shown; its tests build
+    // them with the window.
+    explicit MainWindow(
+        FunctionView::EditorPages editorPages = FunctionView::EditorPages::WithWorkArea);
     ~MainWindow() override;
 
     using CommandSender::sendCommand;
@@ -164,6 +167,7 @@ private:
     QAction *changePassAction = nullptr;
     QAction *passWordAction = nullptr;
     QAction *lockAction = nullptr;
+    const FunctionView::EditorPages editorPages;
     FunctionView *functionView = nullptr;
     QMdiSubWindow *saveModeSub = nullptr;
     QMdiSubWindow *linkSub = nullptr;

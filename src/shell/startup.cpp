@@ -93,7 +93,7 @@ int runProgram(QApplication &app)
 {
     registerMetaTypes();
     applyInterfaceFont();
-    MainWindow window;
+    MainWindow window(FunctionView::EditorPages::WhenFirstShown);
     installLanguage(app, window);
     showMainWindow(window);
     return app.exec();

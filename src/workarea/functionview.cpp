@@ -3,8 +3,11 @@
 
 #include "alldata.h"
 #include "appevent.h"
+#include "delayedview.h"
 #include "hxsenddatahandle.h"
+#include "inputview.h"
 #include "labeltext.h"
+#include "outview.h"
 #include "pagestyles.h"
 #include "workarealog.h"
 
@@ -18,9 +21,6 @@ namespace
 {
 
 constexpr int stackHome = 0;
-constexpr int stackDelayed = 1;
-constexpr int stackInput = 2;
-constexpr int stackOut = 3;
 
 constexpr int linkToolIndex = 2;
 
@@ -38,12 +38,18 @@ int channelCount(bool inputs)
 
 } // namespace
 
-FunctionView::FunctionView(QWidget *parent) : QWidget(parent), ui(new Ui::FunctionView)
+FunctionView::FunctionView(QWidget *parent, EditorPages editorPages)
+    : QWidget(parent), ui(new Ui::FunctionView)
 {
     ui->setupUi(this);
     ui->stackedWidget->adoptPages();
     initWidget();
     initConnect();
+    if (editorPages == EditorPages::WithWorkArea) {
+        delayPage();
+        inputPage();
+        outPage();
+    }
 }
 
 FunctionView::~FunctionView()
@@ -78,9 +84,6 @@ void FunctionView::initConnect()
 
     connect(ui->page_Home, &HomePageView::sigInterfaceChange, this,
             &FunctionView::onInterfaceChange);
-    connect(ui->page_Input, &InputView::sigInputCHDataChange, this,
-            &FunctionView::onInputCHDataChange);
-    connect(ui->page_Out, &OutView::sigOutCHDataChange, this, &FunctionView::onOutCHDataChange);
 
     AppEvent *hub = AppEvent::instance();
     connect(hub, &AppEvent::sigInputLinkCH, this, &FunctionView::onInputLinkCH,
@@ -93,7 +96,6 @@ void FunctionView::initConnect()
     connect(this, &FunctionView::sigconnctState, ui->page_Home, &HomePageView::onconnctState);
     connect(this, &FunctionView::sigDisconnctState, ui->page_Home, &HomePageView::onDisconnctState);
     connect(this, &FunctionView::sigUpdateLevel, ui->page_Home, &HomePageView::onUpdateLevel);
-    connect(this, &FunctionView::sigUpdateLevel, ui->page_Out, &OutView::onUpdateLevel);
     connect(this, &FunctionView::sigDisposeData, HXSendDatahandle::instance(),
             &HXSendDatahandle::onDisposeData);
 }
@@ -136,12 +138,76 @@ QCheckBox *FunctionView::linkCheckBox(bool inputs, int index) const
     return boxes.value(index, nullptr);
 }
 
-QToolButton *FunctionView::channelButtonOfPage(int page) const
+// Built inside the stack, as the home page is, so that it is styled once. A
+// page built late takes the language and the variant as the others took
+// them: the language change gives a page its run-time texts.
+template <class Page> Page *FunctionView::addEditorPage(const char *objectName)
+{
+    auto *page = new Page(ui->stackedWidget);
+    page->setObjectName(QLatin1String(objectName));
+    ui->stackedWidget->addWidget(page);
+    if (m_languageChanged) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page, &change);
+    }
+    page->applyDeviceType();
+    return page;
+}
+
+DelayedView *FunctionView::delayPage()
+{
+    if (!m_delayPage)
+        m_delayPage = addEditorPage<DelayedView>("page_Delayed");
+    return m_delayPage;
+}
+
+InputView *FunctionView::inputPage()
+{
+    if (!m_inputPage) {
+        m_inputPage = addEditorPage<InputView>("page_Input");
+        connect(m_inputPage, &InputView::sigInputCHDataChange, this,
+                &FunctionView::onInputCHDataChange);
+    }
+    return m_inputPage;
+}
+
+OutView *FunctionView::outPage()
+{
+    if (!m_outPage) {
+        m_outPage = addEditorPage<OutView>("page_Out");
+        connect(m_outPage, &OutView::sigOutCHDataChange, this, &FunctionView::onOutCHDataChange);
+        connect(this, &FunctionView::sigUpdateLevel, m_outPage, &OutView::onUpdateLevel);
+    }
+    return m_outPage;
+}
+
+void FunctionView::showDelayPage()
+{
+    DelayedView *page = delayPage();
+    ui->stackedWidget->setCurrentWidget(page);
+    page->refreshFromData();
+}
+
+void FunctionView::showInputChannel(int page)
+{
+    InputView *view = inputPage();
+    ui->stackedWidget->setCurrentWidget(view);
+    view->refreshChannel(page - FirstInputPage);
+}
+
+void FunctionView::showOutputChannel(int page)
+{
+    OutView *view = outPage();
+    ui->stackedWidget->setCurrentWidget(view);
+    view->refreshChannel(page - FirstOutputPage);
+}
+
+QToolButton *FunctionView::channelButtonOfPage(int page)
 {
     if (AllData::isInputPage(page))
-        return ui->page_Input->channelButton(page - FirstInputPage);
+        return inputPage()->channelButton(page - FirstInputPage);
     if (AllData::isOutputPage(page))
-        return ui->page_Out->channelButton(page - FirstOutputPage);
+        return outPage()->channelButton(page - FirstOutputPage);
     return nullptr;
 }
 
@@ -168,16 +234,18 @@ void FunctionView::refreshAll()
     refreshLinkBoxes();
     ui->page_Home->refreshFromData();
     ui->page_Home->refreshRouteLines();
-    ui->page_Delayed->refreshFromData();
+    // A page not built yet reads the store when first shown.
+    if (m_delayPage)
+        m_delayPage->refreshFromData();
     refreshChannelPage(AllData::currentPage);
 }
 
 void FunctionView::refreshChannelPage(int page)
 {
     if (AllData::isInputPage(page))
-        ui->page_Input->refreshChannel(page - FirstInputPage);
+        inputPage()->refreshChannel(page - FirstInputPage);
     else if (AllData::isOutputPage(page))
-        ui->page_Out->refreshChannel(page - FirstOutputPage);
+        outPage()->refreshChannel(page - FirstOutputPage);
 }
 
 void FunctionView::applyDeviceType()
@@ -195,10 +263,13 @@ void FunctionView::applyDeviceType()
         ui->pushButton_Out8->setVisible(outputs78);
         ui->checkBox_OutLink8->setVisible(outputs78);
     }
-    ui->page_Delayed->applyDeviceType();
     ui->page_Home->applyDeviceType();
-    ui->page_Input->applyDeviceType();
-    ui->page_Out->applyDeviceType();
+    if (m_delayPage)
+        m_delayPage->applyDeviceType();
+    if (m_inputPage)
+        m_inputPage->applyDeviceType();
+    if (m_outPage)
+        m_outPage->applyDeviceType();
 }
 
 void FunctionView::setInputLocked(bool locked)
@@ -256,14 +327,11 @@ void FunctionView::onPushButtonClicked(int num)
         ui->stackedWidget->setCurrentIndex(stackHome);
         ui->page_Home->refreshFromData();
     } else if (num == DelayPage) {
-        ui->stackedWidget->setCurrentIndex(stackDelayed);
-        ui->page_Delayed->refreshFromData();
+        showDelayPage();
     } else if (AllData::isInputPage(num)) {
-        ui->stackedWidget->setCurrentIndex(stackInput);
-        ui->page_Input->refreshChannel(num - FirstInputPage);
+        showInputChannel(num);
     } else {
-        ui->stackedWidget->setCurrentIndex(stackOut);
-        ui->page_Out->refreshChannel(num - FirstOutputPage);
+        showOutputChannel(num);
     }
 }
 
@@ -300,16 +368,12 @@ void FunctionView::onInterfaceChange(int num)
         num = DelayPage;
     enterPage(num);
     markChannelButton(num);
-    if (AllData::isInputPage(num)) {
-        ui->stackedWidget->setCurrentIndex(stackInput);
-        ui->page_Input->refreshChannel(num - FirstInputPage);
-    } else if (AllData::isOutputPage(num)) {
-        ui->stackedWidget->setCurrentIndex(stackOut);
-        ui->page_Out->refreshChannel(num - FirstOutputPage);
-    } else {
-        ui->stackedWidget->setCurrentIndex(stackDelayed);
-        ui->page_Delayed->refreshFromData();
-    }
+    if (AllData::isInputPage(num))
+        showInputChannel(num);
+    else if (AllData::isOutputPage(num))
+        showOutputChannel(num);
+    else
+        showDelayPage();
 }
 
 void FunctionView::onInputCHDataChange(int num)
@@ -317,8 +381,7 @@ void FunctionView::onInputCHDataChange(int num)
     m_markChannelButtons = false;
     highlightPageButton(num);
     m_markChannelButtons = true;
-    ui->stackedWidget->setCurrentIndex(stackInput);
-    ui->page_Input->refreshChannel(num - FirstInputPage);
+    showInputChannel(num);
 }
 
 void FunctionView::onOutCHDataChange(int num)
@@ -326,8 +389,7 @@ void FunctionView::onOutCHDataChange(int num)
     m_markChannelButtons = false;
     highlightPageButton(num);
     m_markChannelButtons = true;
-    ui->stackedWidget->setCurrentIndex(stackOut);
-    ui->page_Out->refreshChannel(num - FirstOutputPage);
+    showOutputChannel(num);
 }
 
 void FunctionView::showLinkBox(bool inputs, int index, int colorIndex)
@@ -444,8 +506,10 @@ void FunctionView::on_toolButton_Import_clicked()
 
 void FunctionView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_languageChanged = true;
         retranslate();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class DelayedView;
+class InputView;
+class OutView;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
@@ -23,7 +26,13 @@ class FunctionView : public QWidget, public CommandSender<FunctionView>
     Q_OBJECT
 
 public:
-    explicit FunctionView(QWidget *parent = nullptr);
+    // When the delay, input and output pages are built: with the work area, or
+    // when first shown, which spares the program's start their building and
+    // styling. Either way a page built shows the same.
+    enum class EditorPages { WithWorkArea, WhenFirstShown };
+
+    explicit FunctionView(QWidget *parent = nullptr,
+                          EditorPages editorPages = EditorPages::WithWorkArea);
     ~FunctionView() override;
 
     void refreshAll();
@@ -73,7 +82,7 @@ private:
     void markChannelButton(int page);
     void refreshChannelPage(int page);
     QCheckBox *linkCheckBox(bool inputs, int index) const;
-    QToolButton *channelButtonOfPage(int page) const;
+    QToolButton *channelButtonOfPage(int page);
     void setChannelButtonStyle(int page, const char *style);
     void setPageButtonStyle(int page, const char *style);
     void showLinkBox(bool inputs, int index, int colorIndex);
@@ -81,8 +90,19 @@ private:
     void adoptLinkGroups(bool inputs);
     void dissolveLinkGroups(bool inputs);
     bool refuseWhileLocked();
+    DelayedView *delayPage();
+    InputView *inputPage();
+    OutView *outPage();
+    template <class Page> Page *addEditorPage(const char *objectName);
+    void showInputChannel(int page);
+    void showOutputChannel(int page);
+    void showDelayPage();
 
     Ui::FunctionView *ui;
+    DelayedView *m_delayPage = nullptr;
+    InputView *m_inputPage = nullptr;
+    OutView *m_outPage = nullptr;
+    bool m_languageChanged = false;
     bool m_markChannelButtons = true;
     bool m_inputLocked = false;
     QStringList m_linkColors;

@@ -153,7 +153,9 @@ private:
 void TestLinkedEdits::initTestCase()
 {
     startup::applyInterfaceFont();
-    connectWindow(deviceImage(), QSize(1400, 900));
+    // As the program starts: each editor page is built when first entered,
+    // after the image has arrived.
+    connectWindow(deviceImage(), QSize(1400, 900), FunctionView::EditorPages::WhenFirstShown);
     QCOMPARE(AllData::ChData.InCh[editedInput].LinkList.size(), 3);
     QCOMPARE(AllData::ChData.OutCh[editedOutput - AllData::OutputWireBase].LinkList.size(), 3);
 }

@@ -52,7 +52,9 @@ protected:
     // Run from initTestCase. Connected means the program's image equals the
     // device's, and the level-report request that follows it has arrived
     // before the log is cleared.
-    void connectWindow(const QByteArray &deviceImage, const QSize &windowSize = QSize())
+    void
+    connectWindow(const QByteArray &deviceImage, const QSize &windowSize = QSize(),
+                  FunctionView::EditorPages editorPages = FunctionView::EditorPages::WithWorkArea)
     {
         startup::registerMetaTypes();
         QVERIFY(dir.isValid());
@@ -62,7 +64,7 @@ protected:
         fake = std::make_unique<FakeProcessor>();
         QVERIFY(fake->isOpen());
         fake->setImage(deviceImage);
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<MainWindow>(editorPages);
         window->setPortLister([this] { return QStringList{fake->portName()}; });
         if (windowSize.isValid())
             window->resize(windowSize);

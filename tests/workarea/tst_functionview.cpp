@@ -12,6 +12,7 @@
 #include "variants.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -111,6 +112,11 @@ private slots:
     void groupSignalWritesLinkBytesAndSendsTable();
     void noLinkSignalEmptiesListsAndKeepsBytes();
     void relaysReachThePages();
+    void editorPagesBuiltWhenFirstShown_data();
+    void editorPagesBuiltWhenFirstShown();
+    void lateOutputPageShowsLevels();
+    void latePageTakesTheLanguage_data();
+    void latePageTakesTheLanguage();
 
 private:
     QTemporaryDir dir;
@@ -602,6 +608,126 @@ void TestFunctionView::relaysReachThePages()
     QCOMPARE(lamps.size(), 6);
     for (QLabel *lamp : lamps)
         QVERIFY2(lamp->styleSheet().contains("18, 162, 179"), qPrintable(lamp->objectName()));
+}
+
+// The program leaves the editor pages until first shown. Entering one builds
+// that page alone, styled once, with the device's variant and the channel
+// mark that a page built with the work area has.
+void TestFunctionView::editorPagesBuiltWhenFirstShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QString>("marked");
+    // Variant 4 has inputs A and B and outputs 1 to 6.
+    QTest::newRow("delay") << 1 << "page_Delayed"
+                           << QStringList{"groupBox_InputB", "groupBox_OutDelayed6"}
+                           << QStringList{"groupBox_InputC", "groupBox_InputD",
+                                          "groupBox_OutDelayed7", "groupBox_OutDelayed8"}
+                           << QString();
+    QTest::newRow("input B") << 3 << "page_Input"
+                             << QStringList{"toolButton_Input_CH_A", "toolButton_Input_CH_B"}
+                             << QStringList{"toolButton_Input_CH_C", "toolButton_Input_CH_D"}
+                             << "toolButton_Input_CH_B";
+    QTest::newRow("output 2") << 7 << "page_Out"
+                              << QStringList{"toolButton_Out1", "toolButton_Out6"}
+                              << QStringList{"toolButton_Out7", "toolButton_Out8"}
+                              << "toolButton_Out2";
+}
+
+void TestFunctionView::editorPagesBuiltWhenFirstShown()
+{
+    QFETCH(int, page);
+    QFETCH(QString, built);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, marked);
+    const QStringList editorPages{"page_Delayed", "page_Input", "page_Out"};
+
+    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
+    late.resize(1290, 700);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    AllData::DeviceType = variants::of(4).handshake;
+    late.applyDeviceType();
+    for (const QString &name : editorPages)
+        QVERIFY2(!late.findChild<QWidget *>(name), qPrintable(name));
+
+    StyleChangeCounter counter;
+    QTest::mouseClick(late.pageButtonAt(page), Qt::LeftButton);
+    QCOMPARE(AllData::currentPage, page);
+    QWidget *current = late.findChild<QStackedWidget *>("stackedWidget")->currentWidget();
+    QCOMPARE(current->objectName(), built);
+    QVERIFY(current->isVisible());
+    for (const QString &name : editorPages)
+        QCOMPARE(late.findChild<QWidget *>(name) != nullptr, name == built);
+
+    // Entering restyles the buttons it marks, each through a style sheet of
+    // its own; a page styled again after its building would restyle all the
+    // others as well.
+    int plainWidgets = 0;
+    for (QWidget *widget : current->findChildren<QWidget *>()) {
+        if (!widget->styleSheet().isEmpty())
+            continue;
+        ++plainWidgets;
+        QVERIFY2(counter.count(widget) <= 1, qPrintable(widget->objectName()));
+    }
+    QVERIFY(plainWidgets > 50);
+    for (const QString &name : shown)
+        QVERIFY2(current->findChild<QWidget *>(name)->isVisible(), qPrintable(name));
+    for (const QString &name : hidden)
+        QVERIFY2(current->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+    if (!marked.isEmpty())
+        QCOMPARE(current->findChild<QToolButton *>(marked)->styleSheet(), orange);
+    QCOMPARE(late.pageButtonAt(page)->styleSheet(), gold);
+}
+
+// The output page's meter follows the level reports once it is built late.
+void TestFunctionView::lateOutputPageShowsLevels()
+{
+    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QTest::mouseClick(late.pageButtonAt(8), Qt::LeftButton);
+    auto *meter = late.findChild<OutView *>("page_Out")->findChild<QWidget *>("widget_Level");
+    QVERIFY(meter);
+    AllData::levels[8 - FirstInputPage] = 6;
+    emit late.sigUpdateLevel();
+    const auto lamps = meter->findChildren<QLabel *>(QRegularExpression("^label_Level\\d$"));
+    QCOMPARE(lamps.size(), 6);
+    for (QLabel *lamp : lamps)
+        QVERIFY2(lamp->styleSheet().contains("18, 162, 179"), qPrintable(lamp->objectName()));
+}
+
+// The input page is the one whose run-time texts differ from its form's: a
+// page built after the language was set shows them, as a page built before
+// does once the language comes.
+void TestFunctionView::latePageTakesTheLanguage_data()
+{
+    QTest::addColumn<bool>("languageSet");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("language set before") << true << QStringLiteral("压缩器");
+    QTest::newRow("no language yet") << false << QStringLiteral("RMS 压缩器");
+}
+
+void TestFunctionView::latePageTakesTheLanguage()
+{
+    QFETCH(bool, languageSet);
+    QFETCH(QString, title);
+    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    if (languageSet) {
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&late, &change);
+    }
+    QTest::mouseClick(late.pageButtonAt(2), Qt::LeftButton);
+    auto *page = late.findChild<InputView *>("page_Input");
+    QVERIFY(page);
+    QCOMPARE(page->findChild<QGroupBox *>("groupBox_RMS")->title(), title);
+    QCOMPARE(page->findChild<QPushButton *>("pushButton_RMS")->text(),
+             languageSet ? QStringLiteral("压缩器复位") : QStringLiteral("RMS复位"));
 }
 
 // At the work area's fixed size a pixel of fader travel moves the gain by at
