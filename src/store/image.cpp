@@ -113,6 +113,19 @@ struct ImageReader {
     }
 };
 
+// One channel's bytes as the image holds them; none for a channel the image
+// does not have.
+template <class Channel, int Count, class Visit>
+QByteArray channelBlock(const Channel (&channels)[Count], int index, Visit visit)
+{
+    QByteArray block;
+    if (!inRange(index, 0, Count - 1))
+        return block;
+    ImageWriter writer{block};
+    visit(writer, channels[index]);
+    return block;
+}
+
 } // namespace
 
 // ---- parameter image
@@ -151,20 +164,14 @@ void AllData::parseImage(QByteArray &data)
 
 QByteArray AllData::inputBlock(int index)
 {
-    QByteArray block;
-    if (!inRange(index, 0, InputCount - 1))
-        return block;
-    ImageWriter writer{block};
-    visitInputBlock(writer, static_cast<const InChannel &>(ChData.InCh[index]));
-    return block;
+    return channelBlock(ChData.InCh, index, [](ImageWriter &writer, const InChannel &c) {
+        visitInputBlock(writer, c);
+    });
 }
 
 QByteArray AllData::outputBlock(int index)
 {
-    QByteArray block;
-    if (!inRange(index, 0, OutputCount - 1))
-        return block;
-    ImageWriter writer{block};
-    visitOutputBlock(writer, static_cast<const OutChannel &>(ChData.OutCh[index]));
-    return block;
+    return channelBlock(ChData.OutCh, index, [](ImageWriter &writer, const OutChannel &c) {
+        visitOutputBlock(writer, c);
+    });
 }

@@ -144,9 +144,15 @@ private:
     // every channel before and expected after, the command's first payload
     // bytes, and further fields set on every channel first ("Field=v"; a
     // leading * sets the edited channel only).
-    static void row(const char *tag, bool output, const QString &control, Action action,
+    static void row(const QByteArray &tag, bool output, const QString &control, Action action,
                     const QString &text, int key, const QString &field, int before, int expected,
                     const char *payload, const QString &setup = QString());
+    // Three rows for one value: its fader and its field each stepped up, and
+    // its field typed into.
+    static void threeWays(const QByteArray &name, bool output, const QString &fader,
+                          const QString &edit, const QString &typed, const QString &field,
+                          int before, int typedValue, const char *payload,
+                          const QString &setup = QString());
     void runRow(int page, const char *scope, int eqPage = -1);
 };
 
@@ -179,12 +185,24 @@ void TestLinkedEdits::columns()
     QTest::addColumn<QString>("setup");
 }
 
-void TestLinkedEdits::row(const char *tag, bool output, const QString &control, Action action,
+void TestLinkedEdits::row(const QByteArray &tag, bool output, const QString &control, Action action,
                           const QString &text, int key, const QString &field, int before,
                           int expected, const char *payload, const QString &setup)
 {
-    QTest::newRow(tag) << output << control << int(action) << text << key << field << before
-                       << expected << hex(payload) << setup;
+    QTest::newRow(tag.constData()) << output << control << int(action) << text << key << field
+                                   << before << expected << hex(payload) << setup;
+}
+
+void TestLinkedEdits::threeWays(const QByteArray &name, bool output, const QString &fader,
+                                const QString &edit, const QString &typed, const QString &field,
+                                int before, int typedValue, const char *payload,
+                                const QString &setup)
+{
+    row(name + " fader", output, fader, Key, "", Qt::Key_Up, field, before, before + 1, payload,
+        setup);
+    row(name + " typed", output, edit, Type, typed, 0, field, before, typedValue, payload, setup);
+    row(name + " stepped", output, edit, Key, "", Qt::Key_Up, field, before, before + 1, payload,
+        setup);
 }
 
 void TestLinkedEdits::runRow(int page, const char *scope, int eqPage)
@@ -336,26 +354,13 @@ void TestLinkedEdits::outputPage_data()
     // The chart carries the band's Q along with a frequency step.
     row("chart band Q", out, "chartView", ChartKey, "3", Qt::Key_Right, "PEQQ[3]", 10, 30,
         "04070603", "*PEQQ[3]=30;PEQGain[3]=150;PEQFreq[3]=1000;HPFreq=20;LPFreq=20000");
-    row("level fader", out, "verticalSlider_Out", Key, "", Qt::Key_Up, "Gain", 100, 101, "0906");
-    row("level typed", out, "lineEdit_Out", Type, "-6.5", 0, "Gain", 100, 134, "0906");
-    row("level stepped", out, "lineEdit_Out", Key, "", Qt::Key_Up, "Gain", 100, 101, "0906");
-    row("threshold fader", out, "verticalSlider_threshold", Key, "", Qt::Key_Up, "Limiter[0]", 30,
-        31, "050206");
-    row("threshold typed", out, "lineEdit_Threshold", Type, "-10", 0, "Limiter[0]", 30, 40,
-        "050206");
-    row("threshold stepped", out, "lineEdit_Threshold", Key, "", Qt::Key_Up, "Limiter[0]", 30, 31,
-        "050206");
-    row("attack fader", out, "verticalSlider_StartTime", Key, "", Qt::Key_Up, "Limiter[2]", 20, 21,
-        "050406");
-    row("attack typed", out, "lineEdit_StartTime", Type, "252", 0, "Limiter[2]", 20, 64, "050406");
-    row("attack stepped", out, "lineEdit_StartTime", Key, "", Qt::Key_Up, "Limiter[2]", 20, 21,
-        "050406");
-    row("release fader", out, "verticalSlider_ColseTime", Key, "", Qt::Key_Up, "Limiter[3]", 20, 21,
-        "050506");
-    row("release typed", out, "lineEdit_ColseTime", Type, "1008", 0, "Limiter[3]", 20, 64,
-        "050506");
-    row("release stepped", out, "lineEdit_ColseTime", Key, "", Qt::Key_Up, "Limiter[3]", 20, 21,
-        "050506");
+    threeWays("level", out, "verticalSlider_Out", "lineEdit_Out", "-6.5", "Gain", 100, 134, "0906");
+    threeWays("threshold", out, "verticalSlider_threshold", "lineEdit_Threshold", "-10",
+              "Limiter[0]", 30, 40, "050206");
+    threeWays("attack", out, "verticalSlider_StartTime", "lineEdit_StartTime", "252", "Limiter[2]",
+              20, 64, "050406");
+    threeWays("release", out, "verticalSlider_ColseTime", "lineEdit_ColseTime", "1008",
+              "Limiter[3]", 20, 64, "050506");
     row("EQ on/off", out, "pushButton_StraightIn", Click, "", 0, "PEQBypass", 0, 1, "040106");
     row("limiter reset", out, "pushButton_CompressorReset", Click, "", 0, "Limiter[0]", 30, 56,
         "F40506");
@@ -371,25 +376,14 @@ void TestLinkedEdits::inputPage_data()
 {
     columns();
     const bool in = false;
-    row("threshold fader", in, "verticalSlider_InputA", Key, "", Qt::Key_Up, "Comp[0]", 30, 31,
-        "050201");
-    row("threshold typed", in, "lineEdit_InputA", Type, "-10", 0, "Comp[0]", 30, 40, "050201");
-    row("threshold stepped", in, "lineEdit_InputA", Key, "", Qt::Key_Up, "Comp[0]", 30, 31,
-        "050201");
-    row("ratio fader", in, "verticalSlider_InputA_2", Key, "", Qt::Key_Up, "Comp[1]", 30, 31,
-        "050301");
-    row("ratio typed", in, "lineEdit_InputA_2", Type, "50", 0, "Comp[1]", 30, 50, "050301");
-    row("ratio stepped", in, "lineEdit_InputA_2", Key, "", Qt::Key_Up, "Comp[1]", 30, 31, "050301");
-    row("attack fader", in, "verticalSlider_InputA_3", Key, "", Qt::Key_Up, "Comp[2]", 20, 21,
-        "050401");
-    row("attack typed", in, "lineEdit_InputA_3", Type, "119", 0, "Comp[2]", 20, 30, "050401");
-    row("attack stepped", in, "lineEdit_InputA_3", Key, "", Qt::Key_Up, "Comp[2]", 20, 21,
-        "050401");
-    row("release fader", in, "verticalSlider_InputA_4", Key, "", Qt::Key_Up, "Comp[3]", 20, 21,
-        "050501");
-    row("release typed", in, "lineEdit_InputA_4", Type, "900", 0, "Comp[3]", 20, 57, "050501");
-    row("release stepped", in, "lineEdit_InputA_4", Key, "", Qt::Key_Up, "Comp[3]", 20, 21,
-        "050501");
+    threeWays("threshold", in, "verticalSlider_InputA", "lineEdit_InputA", "-10", "Comp[0]", 30, 40,
+              "050201");
+    threeWays("ratio", in, "verticalSlider_InputA_2", "lineEdit_InputA_2", "50", "Comp[1]", 30, 50,
+              "050301");
+    threeWays("attack", in, "verticalSlider_InputA_3", "lineEdit_InputA_3", "119", "Comp[2]", 20,
+              30, "050401");
+    threeWays("release", in, "verticalSlider_InputA_4", "lineEdit_InputA_4", "900", "Comp[3]", 20,
+              57, "050501");
     row("compressor reset: threshold", in, "pushButton_RMS", Click, "", 0, "Comp[0]", 30, 0,
         "F40501");
     row("compressor reset: release", in, "pushButton_RMS", Click, "", 0, "Comp[3]", 30, 1,
@@ -434,11 +428,8 @@ void TestLinkedEdits::dynamicEq_data()
 {
     columns();
     const bool in = false;
-    row("gain fader", in, "verticalSlider_EQ2", Key, "", Qt::Key_Up, "DEQGain[1]", 150, 151,
-        "0B080101");
-    row("gain typed", in, "lineEdit_Gain2", Type, "-4", 0, "DEQGain[1]", 150, 130, "0B080101");
-    row("gain stepped", in, "lineEdit_Gain2", Key, "", Qt::Key_Up, "DEQGain[1]", 150, 151,
-        "0B080101");
+    threeWays("gain", in, "verticalSlider_EQ2", "lineEdit_Gain2", "-4", "DEQGain[1]", 150, 130,
+              "0B080101");
     row("Q typed", in, "lineEdit_Q2", Type, "2.5", 0, "DEQQ[1]", 10, 25, "0B080101");
     row("Q stepped", in, "lineEdit_Q2", Key, "", Qt::Key_Up, "DEQQ[1]", 10, 11, "0B080101");
     row("frequency typed", in, "lineEdit_Freq2", Type, "1234", 0, "DEQFreq[1]", 1000, 1234,
@@ -447,18 +438,10 @@ void TestLinkedEdits::dynamicEq_data()
         "0B080101");
     row("type", in, "comboBox_Type2", Key, "", Qt::Key_Down, "DEQType[1]", 0, 1, "0B020101");
     row("on/off", in, "pushButton_StraightIn2", Click, "", 0, "DEQOn[1]", 0, 1, "0B010101");
-    row("start fader", in, "horizontalSlider_StartLevel2", Key, "", Qt::Key_Up, "DEQStart[1]", 10,
-        11, "0B030101", "DEQClose[1]=40");
-    row("start typed", in, "lineEdit_StartLevel2", Type, "-10", 0, "DEQStart[1]", 10, 26,
-        "0B030101", "DEQClose[1]=40");
-    row("start stepped", in, "lineEdit_StartLevel2", Key, "", Qt::Key_Up, "DEQStart[1]", 10, 11,
-        "0B030101", "DEQClose[1]=40");
-    row("close fader", in, "horizontalSlider_ColseLevel2", Key, "", Qt::Key_Up, "DEQClose[1]", 40,
-        41, "0B040101", "DEQStart[1]=10");
-    row("close typed", in, "lineEdit_ColseLevel2", Type, "5", 0, "DEQClose[1]", 40, 35, "0B040101",
-        "DEQStart[1]=10");
-    row("close stepped", in, "lineEdit_ColseLevel2", Key, "", Qt::Key_Up, "DEQClose[1]", 40, 41,
-        "0B040101", "DEQStart[1]=10");
+    threeWays("start", in, "horizontalSlider_StartLevel2", "lineEdit_StartLevel2", "-10",
+              "DEQStart[1]", 10, 26, "0B030101", "DEQClose[1]=40");
+    threeWays("close", in, "horizontalSlider_ColseLevel2", "lineEdit_ColseLevel2", "5",
+              "DEQClose[1]", 40, 35, "0B040101", "DEQStart[1]=10");
     row("close below the start level", in, "horizontalSlider_ColseLevel2", Key, "", Qt::Key_Down,
         "DEQStart[1]", 40, 39, "0B040101", "DEQClose[1]=40");
     row("reset", in, "pushButton_Restoration", Click, "", 0, "DEQGain[1]", 100, 150, "F40B01");
@@ -496,20 +479,14 @@ void TestLinkedEdits::homePage_data()
     columns();
     row("input mute", false, "pushButton_InputMuteB", Click, "", 0, "Mute", 0, 127, "0201");
     row("output mute", true, "pushButton_OutMute3", Click, "", 0, "Mute", 0, 127, "0206");
-    row("input gain fader", false, "verticalSlider_InputB", Key, "", Qt::Key_Up, "Gain", 100, 101,
-        "0901");
-    row("input gain typed", false, "lineEdit_InputB", Type, "-10", 0, "Gain", 100, 120, "0901");
-    row("input gain stepped", false, "lineEdit_InputB", Key, "", Qt::Key_Up, "Gain", 100, 101,
-        "0901");
+    threeWays("input gain", false, "verticalSlider_InputB", "lineEdit_InputB", "-10", "Gain", 100,
+              120, "0901");
     // From a level beyond the fader's range the fader does not move, so the
     // step alone carries the edit to the group.
     row("input gain stepped from beyond the range", false, "lineEdit_InputB", Key, "", Qt::Key_Down,
         "Gain", 221, 220, "0901");
-    row("output gain fader", true, "verticalSlider_Out3", Key, "", Qt::Key_Up, "Gain", 100, 101,
-        "0906");
-    row("output gain typed", true, "lineEdit_Out3", Type, "-6", 0, "Gain", 100, 136, "0906");
-    row("output gain stepped", true, "lineEdit_Out3", Key, "", Qt::Key_Up, "Gain", 100, 101,
-        "0906");
+    threeWays("output gain", true, "verticalSlider_Out3", "lineEdit_Out3", "-6", "Gain", 100, 136,
+              "0906");
 }
 
 void TestLinkedEdits::homePage()

@@ -83,6 +83,15 @@ inline QList<QByteArray> uploadFrames(const QByteArray &file)
     return frames;
 }
 
+// Everything a session sends when nothing goes wrong: both handshake
+// requests, then the file's frames.
+inline QList<QByteArray> sessionFrames(const QByteArray &file)
+{
+    namespace BC = BootloaderConstants;
+    QList<QByteArray> frames{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
+    return frames + uploadFrames(file);
+}
+
 // Progress: the share sent before each data frame, then 100.
 inline QList<int> uploadProgress(int size)
 {

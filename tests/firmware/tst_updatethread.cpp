@@ -155,8 +155,7 @@ void TestUpdateThread::uploadsEveryFrame()
     QVERIFY(sim.waitForComplete(TransferTimeoutMs));
     QTRY_COMPARE(progress.size(), expectedProgress.size());
 
-    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
-    expected += uploadFrames(file);
+    const QList<QByteArray> expected = sessionFrames(file);
     QCOMPARE(sim.frameBytes(), expected);
     QCOMPARE(progress, expectedProgress);
     QVERIFY(errors.isEmpty());
@@ -307,8 +306,7 @@ void TestUpdateThread::joinsSplitAnswers()
     QVERIFY(sim.waitForComplete(TransferTimeoutMs));
     QTRY_COMPARE(progress, (QList<int>{0, 42, 85, 100}));
     // Each answer was taken when its last piece came: nothing was resent.
-    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
-    expected += uploadFrames(file);
+    const QList<QByteArray> expected = sessionFrames(file);
     QCOMPARE(sim.frameBytes(), expected);
     QCOMPARE(sim.receivedFile(), file);
 }
@@ -325,8 +323,7 @@ void TestUpdateThread::lateSecondAnswerCostsNoResend()
     start(fileOf(file), sim.portName());
     QVERIFY(sim.waitForComplete(TransferTimeoutMs));
     QTRY_COMPARE(progress, (QList<int>{0, 42, 85, 100}));
-    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
-    expected += uploadFrames(file);
+    const QList<QByteArray> expected = sessionFrames(file);
     QCOMPARE(sim.frameBytes(), expected);
     QCOMPARE(sim.faults(), QStringList());
     QVERIFY(errors.isEmpty());
@@ -431,8 +428,7 @@ void TestUpdateThread::refusesBadFile()
     start(fileOf(next), sim.portName());
     QVERIFY(sim.waitForComplete(TransferTimeoutMs));
     QTRY_COMPARE(progress, uploadProgress(next.size()));
-    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
-    expected += uploadFrames(next);
+    const QList<QByteArray> expected = sessionFrames(next);
     QCOMPARE(sim.frameBytes().mid(framesBefore), expected);
     QCOMPARE(errors, QList<int>{code});
 }
@@ -498,8 +494,7 @@ void TestUpdateThread::teardownFreesPortMidTransfer()
     start(fileOf(file), sim.portName());
     QVERIFY(sim.waitForComplete(TransferTimeoutMs));
     QTRY_COMPARE(progress, uploadProgress(file.size()));
-    QList<QByteArray> expected{handshakeRequest(BC::FirstStage), handshakeRequest(BC::SecondStage)};
-    expected += uploadFrames(file);
+    const QList<QByteArray> expected = sessionFrames(file);
     QCOMPARE(sim.frameBytes().mid(framesBefore), expected);
 }
 

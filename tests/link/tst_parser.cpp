@@ -296,20 +296,8 @@ private slots:
         QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         constexpr int corrupted = 4;
         constexpr int last = 40; // 36 reports after it: 756 bytes, short of the claim
-        int sent = 0;
-        QTimer steady;
-        connect(&steady, &QTimer::timeout, this, [&] {
-            if (sent == last) {
-                steady.stop();
-                return;
-            }
-            ++sent;
-            if (sent == corrupted)
-                device->corruptNextLengths(1);
-            device->sendLevels(QVector<qint8>(12, qint8(sent)));
-        });
-        steady.start(100);
-        QTRY_VERIFY(sent >= corrupted);
+        SteadyLevelReports reports(*device, corrupted, last, 100);
+        QTRY_VERIFY(reports.sent() >= corrupted);
 
         // Each write goes out only once the one before it is answered.
         const QString port = device->portName();
@@ -317,9 +305,9 @@ private slots:
         LinkHarness::dispose(port, LinkHarness::command(21, hex("0905A1")));
         LinkHarness::dispose(port, LinkHarness::command(22, hex("0906A2")));
         QVERIFY(device->waitForPayload(hex("0906A2"), 8000));
-        QVERIFY2(sent < last, "the writes waited for the reports to end");
+        QVERIFY2(reports.sent() < last, "the writes waited for the reports to end");
         QTRY_VERIFY_WITH_TIMEOUT(replies->count() >= corrupted + 5, 8000);
-        QVERIFY2(sent < last, "the reports waited for the reports to end");
+        QVERIFY2(reports.sent() < last, "the reports waited for the reports to end");
 
         QTRY_COMPARE_WITH_TIMEOUT(replies->count(), last - 1, 8000);
         QList<QByteArray> expected;

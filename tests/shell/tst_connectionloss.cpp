@@ -216,20 +216,8 @@ void TestConnectionLoss::corruptedReportKeepsTheLink()
     connectTo(fake);
     constexpr int corrupted = 5;
     constexpr int last = corrupted + 30; // short of the 1038 bytes it claims
-    int sent = 0;
-    QTimer steady;
-    connect(&steady, &QTimer::timeout, this, [&] {
-        if (sent == last) {
-            steady.stop();
-            return;
-        }
-        ++sent;
-        if (sent == corrupted)
-            fake.corruptNextLengths(1);
-        fake.sendLevels(QVector<qint8>(12, qint8(sent)));
-    });
-    steady.start(200);
-    QTRY_VERIFY(sent >= corrupted);
+    SteadyLevelReports reports(fake, corrupted, last, 200);
+    QTRY_VERIFY(reports.sent() >= corrupted);
 
     // The second edit goes out only once the first is acknowledged.
     auto *lock = childNamed<QAction>(*window, "lockAction");
@@ -242,9 +230,9 @@ void TestConnectionLoss::corruptedReportKeepsTheLink()
     QVERIFY(fake.waitForPayload(hex("E30300"), 10000));
     QCOMPARE(fake.image(), AllData::buildImage());
     QTRY_VERIFY_WITH_TIMEOUT(AllData::levels[0] > corrupted + 2, 10000);
-    QVERIFY2(sent < last, "the link waited for the reports to end");
+    QVERIFY2(reports.sent() < last, "the link waited for the reports to end");
 
-    QTRY_VERIFY_WITH_TIMEOUT(!steady.isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.finished(), 10000);
     QTRY_COMPARE(AllData::levels[0], last);
     QVERIFY(linkReads(fake, 3000));
     QVERIFY(closer->boxes.isEmpty());

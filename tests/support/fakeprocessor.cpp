@@ -733,3 +733,23 @@ QByteArray FakeProcessor::patternImage(quint32 seed)
         image[outputBase(ch) + 1] = static_cast<char>(byteAt(image, outputBase(ch) + 1) & 0x7F);
     return image;
 }
+
+SteadyLevelReports::SteadyLevelReports(FakeProcessor &device, int corrupted, int last,
+                                       int intervalMs)
+    : m_device(device), m_corrupted(corrupted), m_last(last), m_timer(new QTimer(this))
+{
+    connect(m_timer, &QTimer::timeout, this, &SteadyLevelReports::sendNext);
+    m_timer->start(intervalMs);
+}
+
+void SteadyLevelReports::sendNext()
+{
+    if (finished()) {
+        m_timer->stop();
+        return;
+    }
+    ++m_sent;
+    if (m_sent == m_corrupted)
+        m_device.corruptNextLengths(1);
+    m_device.sendLevels(QVector<qint8>(12, qint8(m_sent)));
+}

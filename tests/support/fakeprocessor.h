@@ -167,4 +167,24 @@ private:
     int badCount = 0;
 };
 
+// Level reports from the device at a steady rate, numbered from 1: each
+// report's twelve levels carry its number. The one numbered `corrupted` goes
+// out with its length field corrupted; the reports stop after `last`.
+class SteadyLevelReports : public QObject
+{
+public:
+    SteadyLevelReports(FakeProcessor &device, int corrupted, int last, int intervalMs);
+    int sent() const { return m_sent; }
+    bool finished() const { return m_sent == m_last; }
+
+private:
+    void sendNext();
+
+    FakeProcessor &m_device;
+    const int m_corrupted;
+    const int m_last;
+    int m_sent = 0;
+    QTimer *m_timer;
+};
+
 #endif // FAKEPROCESSOR_H

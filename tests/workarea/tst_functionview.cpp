@@ -46,6 +46,21 @@ QCheckBox *inputBox(FunctionView &view, int i)
     return view.findChild<QCheckBox *>(QStringLiteral("checkBox_%1").arg(QChar('A' + i)));
 }
 
+// Six lamps, all lit, as the top level shows them.
+bool allLampsLit(const QWidget *meter)
+{
+    const auto lamps = meter->findChildren<QLabel *>(QRegularExpression("^label_Level\\d$"));
+    if (lamps.size() != 6)
+        return false;
+    for (const QLabel *lamp : lamps) {
+        if (!lamp->styleSheet().contains("18, 162, 179")) {
+            qWarning() << "unlit:" << lamp->objectName();
+            return false;
+        }
+    }
+    return true;
+}
+
 QList<int> list(std::initializer_list<int> items)
 {
     return QList<int>(items);
@@ -604,10 +619,7 @@ void TestFunctionView::relaysReachThePages()
     QVERIFY(meter);
     AllData::levels[6] = 6;
     emit view->sigUpdateLevel();
-    const auto lamps = meter->findChildren<QLabel *>(QRegularExpression("^label_Level\\d$"));
-    QCOMPARE(lamps.size(), 6);
-    for (QLabel *lamp : lamps)
-        QVERIFY2(lamp->styleSheet().contains("18, 162, 179"), qPrintable(lamp->objectName()));
+    QVERIFY(allLampsLit(meter));
 }
 
 // The program leaves the editor pages until first shown. Entering one builds
@@ -694,10 +706,7 @@ void TestFunctionView::lateOutputPageShowsLevels()
     QVERIFY(meter);
     AllData::levels[8 - FirstInputPage] = 6;
     emit late.sigUpdateLevel();
-    const auto lamps = meter->findChildren<QLabel *>(QRegularExpression("^label_Level\\d$"));
-    QCOMPARE(lamps.size(), 6);
-    for (QLabel *lamp : lamps)
-        QVERIFY2(lamp->styleSheet().contains("18, 162, 179"), qPrintable(lamp->objectName()));
+    QVERIFY(allLampsLit(meter));
 }
 
 // The input page is the one whose run-time texts differ from its form's: a
