@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -127,8 +128,10 @@ private slots:
     void groupSignalWritesLinkBytesAndSendsTable();
     void noLinkSignalEmptiesListsAndKeepsBytes();
     void relaysReachThePages();
-    void editorPagesBuiltWhenFirstShown_data();
-    void editorPagesBuiltWhenFirstShown();
+    void editorPagesTakeVariantAndMarks_data();
+    void editorPagesTakeVariantAndMarks();
+    void enteringAPageShowsTheStore_data();
+    void enteringAPageShowsTheStore();
     void lateOutputPageShowsLevels();
     void latePageTakesTheLanguage_data();
     void latePageTakesTheLanguage();
@@ -622,34 +625,39 @@ void TestFunctionView::relaysReachThePages()
     QVERIFY(allLampsLit(meter));
 }
 
-// The program leaves the editor pages until first shown. Entering one builds
-// that page alone, styled once, with the device's variant and the channel
-// mark that a page built with the work area has.
-void TestFunctionView::editorPagesBuiltWhenFirstShown_data()
+// Entering an editor page marks its channel, and the page shows the device's
+// variant, whether it was built with the work area or, as the program does,
+// when first shown. A late page is built alone, styled once.
+void TestFunctionView::editorPagesTakeVariantAndMarks_data()
 {
+    QTest::addColumn<bool>("late");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("built");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("marked");
     // Variant 4 has inputs A and B and outputs 1 to 6.
-    QTest::newRow("delay") << 1 << "page_Delayed"
-                           << QStringList{"groupBox_InputB", "groupBox_OutDelayed6"}
-                           << QStringList{"groupBox_InputC", "groupBox_InputD",
-                                          "groupBox_OutDelayed7", "groupBox_OutDelayed8"}
-                           << QString();
-    QTest::newRow("input B") << 3 << "page_Input"
-                             << QStringList{"toolButton_Input_CH_A", "toolButton_Input_CH_B"}
-                             << QStringList{"toolButton_Input_CH_C", "toolButton_Input_CH_D"}
-                             << "toolButton_Input_CH_B";
-    QTest::newRow("output 2") << 7 << "page_Out"
-                              << QStringList{"toolButton_Out1", "toolButton_Out6"}
-                              << QStringList{"toolButton_Out7", "toolButton_Out8"}
-                              << "toolButton_Out2";
+    for (bool late : {false, true}) {
+        const char *mode = late ? "when first shown" : "with the work area";
+        QTest::addRow("delay, %s", mode)
+            << late << 1 << "page_Delayed" << QStringList{"groupBox_InputB", "groupBox_OutDelayed6"}
+            << QStringList{"groupBox_InputC", "groupBox_InputD", "groupBox_OutDelayed7",
+                           "groupBox_OutDelayed8"}
+            << QString();
+        QTest::addRow("input B, %s", mode)
+            << late << 3 << "page_Input"
+            << QStringList{"toolButton_Input_CH_A", "toolButton_Input_CH_B"}
+            << QStringList{"toolButton_Input_CH_C", "toolButton_Input_CH_D"}
+            << "toolButton_Input_CH_B";
+        QTest::addRow("output 2, %s", mode)
+            << late << 7 << "page_Out" << QStringList{"toolButton_Out1", "toolButton_Out6"}
+            << QStringList{"toolButton_Out7", "toolButton_Out8"} << "toolButton_Out2";
+    }
 }
 
-void TestFunctionView::editorPagesBuiltWhenFirstShown()
+void TestFunctionView::editorPagesTakeVariantAndMarks()
 {
+    QFETCH(bool, late);
     QFETCH(int, page);
     QFETCH(QString, built);
     QFETCH(QStringList, shown);
@@ -657,23 +665,24 @@ void TestFunctionView::editorPagesBuiltWhenFirstShown()
     QFETCH(QString, marked);
     const QStringList editorPages{"page_Delayed", "page_Input", "page_Out"};
 
-    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
-    late.resize(1290, 700);
-    late.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    FunctionView work(nullptr, late ? FunctionView::EditorPages::WhenFirstShown
+                                    : FunctionView::EditorPages::WithWorkArea);
+    work.resize(1290, 700);
+    work.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&work));
     AllData::DeviceType = variants::of(4).handshake;
-    late.applyDeviceType();
+    work.applyDeviceType();
     for (const QString &name : editorPages)
-        QVERIFY2(!late.findChild<QWidget *>(name), qPrintable(name));
+        QCOMPARE(work.findChild<QWidget *>(name) != nullptr, !late);
 
     StyleChangeCounter counter;
-    QTest::mouseClick(late.pageButtonAt(page), Qt::LeftButton);
+    QTest::mouseClick(work.pageButtonAt(page), Qt::LeftButton);
     QCOMPARE(AllData::currentPage, page);
-    QWidget *current = late.findChild<QStackedWidget *>("stackedWidget")->currentWidget();
+    QWidget *current = work.findChild<QStackedWidget *>("stackedWidget")->currentWidget();
     QCOMPARE(current->objectName(), built);
     QVERIFY(current->isVisible());
     for (const QString &name : editorPages)
-        QCOMPARE(late.findChild<QWidget *>(name) != nullptr, name == built);
+        QCOMPARE(work.findChild<QWidget *>(name) != nullptr, !late || name == built);
 
     // Entering restyles the buttons it marks, each through a style sheet of
     // its own; a page styled again after its building would restyle all the
@@ -692,7 +701,48 @@ void TestFunctionView::editorPagesBuiltWhenFirstShown()
         QVERIFY2(current->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
     if (!marked.isEmpty())
         QCOMPARE(current->findChild<QToolButton *>(marked)->styleSheet(), orange);
-    QCOMPARE(late.pageButtonAt(page)->styleSheet(), gold);
+    QCOMPARE(work.pageButtonAt(page)->styleSheet(), gold);
+}
+
+// Entering a page shows what the store holds then, though nothing refreshed
+// the page since the store changed, or the page was not built yet.
+void TestFunctionView::enteringAPageShowsTheStore_data()
+{
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    for (bool late : {false, true}) {
+        const char *mode = late ? "when first shown" : "with the work area";
+        QTest::addRow("delay, %s", mode) << late << 1 << "lineEdit_InputDelayedB1"
+                                         << "12.7ms";
+        QTest::addRow("input B, %s", mode) << late << 3 << "lineEdit_InputA"
+                                           << "-10dB";
+        QTest::addRow("output 2, %s", mode) << late << 7 << "lineEdit_Out"
+                                            << "-6.5";
+    }
+}
+
+void TestFunctionView::enteringAPageShowsTheStore()
+{
+    QFETCH(bool, late);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    FunctionView work(nullptr, late ? FunctionView::EditorPages::WhenFirstShown
+                                    : FunctionView::EditorPages::WithWorkArea);
+    work.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&work));
+    work.refreshAll();
+    AllData::ChData.InCh[1].Delay = 127;
+    AllData::ChData.InCh[1].Comp[0] = 40;
+    AllData::ChData.OutCh[1].Gain = 134;
+
+    QTest::mouseClick(work.pageButtonAt(page), Qt::LeftButton);
+    QWidget *current = work.findChild<QStackedWidget *>("stackedWidget")->currentWidget();
+    auto *edit = current->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), text);
 }
 
 // The output page's meter follows the level reports once it is built late.
