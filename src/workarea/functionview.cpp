@@ -21,6 +21,9 @@ namespace
 {
 
 constexpr int stackHome = 0;
+constexpr int stackDelayed = 1;
+constexpr int stackInput = 2;
+constexpr int stackOut = 3;
 
 constexpr int linkToolIndex = 2;
 
@@ -138,14 +141,20 @@ QCheckBox *FunctionView::linkCheckBox(bool inputs, int index) const
     return boxes.value(index, nullptr);
 }
 
-// Built inside the stack, as the home page is, so that it is styled once. A
-// page built late takes the language and the variant as the others took
-// them: the language change gives a page its run-time texts.
-template <class Page> Page *FunctionView::addEditorPage(const char *objectName)
+// Built inside the stack, as the home page is, so that it is styled once, and
+// placed so that the pages keep their order whichever is built first. A page
+// built late takes the language and the variant as the others took them: the
+// language change gives a page its run-time texts.
+template <class Page> Page *FunctionView::addEditorPage(const char *objectName, int stackIndex)
 {
     auto *page = new Page(ui->stackedWidget);
     page->setObjectName(QLatin1String(objectName));
-    ui->stackedWidget->addWidget(page);
+    int position = stackHome + 1;
+    if (m_delayPage && stackIndex > stackDelayed)
+        ++position;
+    if (m_inputPage && stackIndex > stackInput)
+        ++position;
+    ui->stackedWidget->insertWidget(position, page);
     if (m_languageChanged) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page, &change);
@@ -157,14 +166,14 @@ template <class Page> Page *FunctionView::addEditorPage(const char *objectName)
 DelayedView *FunctionView::delayPage()
 {
     if (!m_delayPage)
-        m_delayPage = addEditorPage<DelayedView>("page_Delayed");
+        m_delayPage = addEditorPage<DelayedView>("page_Delayed", stackDelayed);
     return m_delayPage;
 }
 
 InputView *FunctionView::inputPage()
 {
     if (!m_inputPage) {
-        m_inputPage = addEditorPage<InputView>("page_Input");
+        m_inputPage = addEditorPage<InputView>("page_Input", stackInput);
         connect(m_inputPage, &InputView::sigInputCHDataChange, this,
                 &FunctionView::onInputCHDataChange);
     }
@@ -174,7 +183,7 @@ InputView *FunctionView::inputPage()
 OutView *FunctionView::outPage()
 {
     if (!m_outPage) {
-        m_outPage = addEditorPage<OutView>("page_Out");
+        m_outPage = addEditorPage<OutView>("page_Out", stackOut);
         connect(m_outPage, &OutView::sigOutCHDataChange, this, &FunctionView::onOutCHDataChange);
         connect(this, &FunctionView::sigUpdateLevel, m_outPage, &OutView::onUpdateLevel);
     }

@@ -93,7 +93,7 @@ private:
     DelayedView *delayPage();
     InputView *inputPage();
     OutView *outPage();
-    template <class Page> Page *addEditorPage(const char *objectName);
+    template <class Page> Page *addEditorPage(const char *objectName, int stackIndex);
     void showInputChannel(int page);
     void showOutputChannel(int page);
     void showDelayPage();

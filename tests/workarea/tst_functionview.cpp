@@ -133,6 +133,7 @@ private slots:
     void enteringAPageShowsTheStore_data();
     void enteringAPageShowsTheStore();
     void lateOutputPageShowsLevels();
+    void latePagesKeepTheStackOrder();
     void latePageTakesTheLanguage_data();
     void latePageTakesTheLanguage();
 
@@ -743,6 +744,23 @@ void TestFunctionView::enteringAPageShowsTheStore()
     auto *edit = current->findChild<QLineEdit *>(field);
     QVERIFY(edit);
     QCOMPARE(edit->text(), text);
+}
+
+// Built in any order, the pages stand in the stack as a work area built whole
+// has them: home, delay, input, output.
+void TestFunctionView::latePagesKeepTheStackOrder()
+{
+    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    for (int page : {int(FirstOutputPage) + 4, int(FirstInputPage), int(DelayPage)})
+        QTest::mouseClick(late.pageButtonAt(page), Qt::LeftButton);
+    auto *stack = late.findChild<QStackedWidget *>("stackedWidget");
+    QCOMPARE(stack->currentIndex(), 1);
+    const QStringList order{"page_Home", "page_Delayed", "page_Input", "page_Out"};
+    QCOMPARE(stack->count(), order.size());
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(stack->widget(i)->objectName(), order.at(i));
 }
 
 // The output page's meter follows the level reports once it is built late.
