@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace workarea;
 
 namespace
@@ -60,6 +62,20 @@ bool allLampsLit(const QWidget *meter)
         }
     }
     return true;
+}
+
+// A work area of its own, shown and exposed, with its editor pages built with
+// it or, as in the program, when first shown; none if it is not exposed.
+std::unique_ptr<FunctionView> shownWorkArea(bool late)
+{
+    auto work =
+        std::make_unique<FunctionView>(nullptr, late ? FunctionView::EditorPages::WhenFirstShown
+                                                     : FunctionView::EditorPages::WithWorkArea);
+    work->resize(1290, 700);
+    work->show();
+    if (!QTest::qWaitForWindowExposed(work.get()))
+        return nullptr;
+    return work;
 }
 
 QList<int> list(std::initializer_list<int> items)
@@ -666,11 +682,9 @@ void TestFunctionView::editorPagesTakeVariantAndMarks()
     QFETCH(QString, marked);
     const QStringList editorPages{"page_Delayed", "page_Input", "page_Out"};
 
-    FunctionView work(nullptr, late ? FunctionView::EditorPages::WhenFirstShown
-                                    : FunctionView::EditorPages::WithWorkArea);
-    work.resize(1290, 700);
-    work.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&work));
+    const auto owner = shownWorkArea(late);
+    QVERIFY(owner);
+    FunctionView &work = *owner;
     AllData::DeviceType = variants::of(4).handshake;
     work.applyDeviceType();
     for (const QString &name : editorPages)
@@ -730,10 +744,9 @@ void TestFunctionView::enteringAPageShowsTheStore()
     QFETCH(int, page);
     QFETCH(QString, field);
     QFETCH(QString, text);
-    FunctionView work(nullptr, late ? FunctionView::EditorPages::WhenFirstShown
-                                    : FunctionView::EditorPages::WithWorkArea);
-    work.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&work));
+    const auto owner = shownWorkArea(late);
+    QVERIFY(owner);
+    FunctionView &work = *owner;
     work.refreshAll();
     AllData::ChData.InCh[1].Delay = 127;
     AllData::ChData.InCh[1].Comp[0] = 40;
@@ -750,9 +763,9 @@ void TestFunctionView::enteringAPageShowsTheStore()
 // has them: home, delay, input, output.
 void TestFunctionView::latePagesKeepTheStackOrder()
 {
-    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
-    late.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    const auto owner = shownWorkArea(true);
+    QVERIFY(owner);
+    FunctionView &late = *owner;
     for (int page : {int(FirstOutputPage) + 4, int(FirstInputPage), int(DelayPage)})
         QTest::mouseClick(late.pageButtonAt(page), Qt::LeftButton);
     auto *stack = late.findChild<QStackedWidget *>("stackedWidget");
@@ -766,9 +779,9 @@ void TestFunctionView::latePagesKeepTheStackOrder()
 // The output page's meter follows the level reports once it is built late.
 void TestFunctionView::lateOutputPageShowsLevels()
 {
-    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
-    late.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    const auto owner = shownWorkArea(true);
+    QVERIFY(owner);
+    FunctionView &late = *owner;
     QTest::mouseClick(late.pageButtonAt(8), Qt::LeftButton);
     auto *meter = late.findChild<OutView *>("page_Out")->findChild<QWidget *>("widget_Level");
     QVERIFY(meter);
@@ -792,9 +805,9 @@ void TestFunctionView::latePageTakesTheLanguage()
 {
     QFETCH(bool, languageSet);
     QFETCH(QString, title);
-    FunctionView late(nullptr, FunctionView::EditorPages::WhenFirstShown);
-    late.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    const auto owner = shownWorkArea(true);
+    QVERIFY(owner);
+    FunctionView &late = *owner;
     if (languageSet) {
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&late, &change);
