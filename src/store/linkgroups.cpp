@@ -64,6 +64,27 @@ bool copyBand(T (&to)[N], const T (&from)[N], int band, int usedBands)
     return true;
 }
 
+// The kinds that inputs and outputs both have.
+template <class Channel> bool copySharedKind(int kind, const Channel &s, Channel &d)
+{
+    switch (kind) {
+    case LinkDelay:
+        d.Delay = s.Delay;
+        return true;
+    case LinkMute:
+        d.Mute = s.Mute;
+        return true;
+    case LinkGain:
+        d.Gain = s.Gain;
+        return true;
+    case LinkPhase:
+        d.Phase = s.Phase;
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool copyInputKind(int kind, int a, const InChannel &s, InChannel &d)
 {
     const bool geq = isBand(a, AllData::GeqBands);
@@ -93,21 +114,12 @@ bool copyInputKind(int kind, int a, const InChannel &s, InChannel &d)
         return copyBand(d.DEQClose, s.DEQClose, a, AllData::DeqBands);
     case LinkDeqOn:
         return copyBand(d.DEQOn, s.DEQOn, a, AllData::DeqBands);
-    case LinkDelay:
-        d.Delay = s.Delay;
-        return true;
     case LinkThreshold:
     case LinkRatio:
     case LinkAttack:
     case LinkRelease:
     case LinkDynamicsSpare:
         d.Comp[kind - LinkThreshold] = s.Comp[kind - LinkThreshold];
-        return true;
-    case LinkMute:
-        d.Mute = s.Mute;
-        return true;
-    case LinkGain:
-        d.Gain = s.Gain;
         return true;
     case LinkBypass:
         d.GEQBypass = s.GEQBypass;
@@ -128,14 +140,11 @@ bool copyInputKind(int kind, int a, const InChannel &s, InChannel &d)
         d.DEQStart[a] = s.DEQStart[a];
         d.DEQClose[a] = s.DEQClose[a];
         return true;
-    case LinkPhase:
-        d.Phase = s.Phase;
-        return true;
     case LinkAntiFeedback:
         d.AntiFeedback = s.AntiFeedback;
         return true;
     default:
-        return false;
+        return copySharedKind(kind, s, d);
     }
 }
 
@@ -163,20 +172,11 @@ bool copyOutputKind(int kind, int a, const OutChannel &s, OutChannel &d)
     case LinkLowPassType:
         d.LPType = s.LPType;
         return true;
-    case LinkDelay:
-        d.Delay = s.Delay;
-        return true;
     case LinkThreshold:
     case LinkAttack:
     case LinkRelease:
     case LinkDynamicsSpare:
         d.Limiter[kind - LinkThreshold] = s.Limiter[kind - LinkThreshold];
-        return true;
-    case LinkMute:
-        d.Mute = s.Mute;
-        return true;
-    case LinkGain:
-        d.Gain = s.Gain;
         return true;
     case LinkBypass:
         d.PEQBypass = s.PEQBypass;
@@ -193,11 +193,8 @@ bool copyOutputKind(int kind, int a, const OutChannel &s, OutChannel &d)
         d.HPType = s.HPType;
         d.LPType = s.LPType;
         return true;
-    case LinkPhase:
-        d.Phase = s.Phase;
-        return true;
     default:
-        return false;
+        return copySharedKind(kind, s, d);
     }
 }
 

@@ -43,6 +43,15 @@ inline QByteArray deviceImageWith(quint32 seed, const QByteArray &linkBytes, int
 class DialogWindowTest : public ShellWindowTest
 {
 protected:
+    // Connected to the simulated device holding deviceImageWith(seed,
+    // linkBytes, mode): no link groups unless given.
+    void connectWithImage(FakeProcessor &fake, quint32 seed,
+                          const QByteArray &linkBytes = QByteArray(12, 0), int mode = 3)
+    {
+        fake.setImage(deviceImageWith(seed, linkBytes, mode));
+        connectTo(fake);
+    }
+
     // The window, with the work area's frames (the link table) recorded too.
     void openDialogWindow()
     {

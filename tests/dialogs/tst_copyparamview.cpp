@@ -285,8 +285,7 @@ void TestCopyParamView::copiesModules()
     QFETCH(QStringList, copied);
     QFETCH(QString, question);
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(21, hex("010100000505000000000000")));
-    connectTo(fake);
+    connectWithImage(fake, 21, hex("010100000505000000000000"));
     ChDataBlock expected = AllData::ChData;
     for (const QString &module : copied) {
         if (kind == 0)
@@ -325,8 +324,7 @@ void TestCopyParamView::copiesModules()
 void TestCopyParamView::declinedCopiesNothing()
 {
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(22, QByteArray(12, 0)));
-    connectTo(fake);
+    connectWithImage(fake, 22);
     const QByteArray before = AllData::buildImage();
     answerBoxesAsQueued();
     answerer->answers << QMessageBox::Close;
@@ -361,8 +359,7 @@ void TestCopyParamView::nothingToCopy()
     QFETCH(int, target);
     QFETCH(QStringList, ticked);
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(23, QByteArray(12, 0)));
-    connectTo(fake);
+    connectWithImage(fake, 23);
     const QByteArray before = AllData::buildImage();
     CopyParamView *view = openCopy();
     for (const QString &box : ticked)
@@ -381,8 +378,7 @@ void TestCopyParamView::nothingToCopy()
 void TestCopyParamView::refusedUnderLock()
 {
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(24, QByteArray(12, 0)));
-    connectTo(fake);
+    connectWithImage(fake, 24);
     const QByteArray before = AllData::buildImage();
     CopyParamView *view = openCopy();
     choose(view, 1, 0, 1);
@@ -435,8 +431,7 @@ void TestCopyParamView::missingChannelRefused()
     QFETCH(int, language);
     QFETCH(QStringList, texts);
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(25, QByteArray(12, 0)));
-    connectTo(fake);
+    connectWithImage(fake, 25);
     const QByteArray before = AllData::buildImage();
     CopyParamView *view = openCopy();
     if (language != 0)

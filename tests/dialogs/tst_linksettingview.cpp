@@ -416,8 +416,7 @@ void TestLinkSettingView::pressesReachDevice()
 {
     openDialogWindow();
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(5, QByteArray(12, 0)));
-    connectTo(fake);
+    connectWithImage(fake, 5);
     auto *view = openedView<LinkSettingView>(2, "LinkSettingView");
     QVERIFY(view);
 
@@ -444,8 +443,7 @@ void TestLinkSettingView::imageRebuildsOpenDialog()
 {
     openDialogWindow();
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(6, QByteArray(12, 0)));
-    connectTo(fake);
+    connectWithImage(fake, 6);
     QVERIFY(openedView<LinkSettingView>(2, "LinkSettingView"));
 
     // The device reports new groups (e.g. another panel changed them).

@@ -92,8 +92,7 @@ void TestModeSettingView::offersModesOneToFifty()
 void TestModeSettingView::storeSendsAndCloses()
 {
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(11, groupedLinks, 3));
-    connectTo(fake);
+    connectWithImage(fake, 11, groupedLinks);
     const QList<QList<int>> lists = allLists();
     ModeSettingView *view = openPreset(true, 7);
     QVERIFY(view);
@@ -125,8 +124,7 @@ void TestModeSettingView::storeSendsAndCloses()
 void TestModeSettingView::recallDissolvesGroupsFirst()
 {
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(12, groupedLinks, 3));
-    connectTo(fake);
+    connectWithImage(fake, 12, groupedLinks);
     QCOMPARE(sorted(AllData::ChData.InCh[0].LinkList), (QList<int>{0, 1}));
     ModeSettingView *view = openPreset(false, 50);
     QVERIFY(view);
@@ -170,8 +168,7 @@ void TestModeSettingView::recallDissolvesGroupsFirst()
 void TestModeSettingView::recallDeclinedChangesNothing()
 {
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(14, groupedLinks, 9));
-    connectTo(fake);
+    connectWithImage(fake, 14, groupedLinks, 9);
     const QList<QList<int>> lists = allLists();
     answerBoxesAsQueued();
     answerer->answers << QMessageBox::Close;
@@ -234,8 +231,7 @@ void TestModeSettingView::refusedUnderLock()
     QFETCH(bool, store);
     QFETCH(bool, keyLock);
     FakeProcessor fake;
-    fake.setImage(deviceImageWith(15, groupedLinks, 2));
-    connectTo(fake);
+    connectWithImage(fake, 15, groupedLinks, 2);
     const QList<QList<int>> lists = allLists();
     ModeSettingView *view = openPreset(store, 30);
     QVERIFY(view);

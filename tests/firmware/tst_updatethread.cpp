@@ -48,6 +48,10 @@ private:
     void makeWorker(int retryMs = UpdateThread::DefaultRetryMs, int pauseMs = 0);
     void start(const QString &file, const QString &port);
     QString fileOf(const QByteArray &bytes);
+    // Sends file through sim and checks that it went over with nothing sent
+    // twice: both handshake requests, then each frame once, progress as it
+    // should be.
+    void transferWithoutResends(FakeBootloader &sim, const QByteArray &file);
     // Markers for "nothing more came". Whatever the worker did before a start
     // on a missing file, it reported before that start's refusal.
     bool refusedStartArrives();
@@ -102,6 +106,14 @@ void TestUpdateThread::start(const QString &file, const QString &port)
 QString TestUpdateThread::fileOf(const QByteArray &bytes)
 {
     return writeFile(*dir, QStringLiteral("firmware%1.bin").arg(++files), bytes);
+}
+
+void TestUpdateThread::transferWithoutResends(FakeBootloader &sim, const QByteArray &file)
+{
+    start(fileOf(file), sim.portName());
+    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
+    QTRY_COMPARE(progress, uploadProgress(file.size()));
+    QCOMPARE(sim.frameBytes(), sessionFrames(file));
 }
 
 bool TestUpdateThread::refusedStartArrives()
@@ -302,12 +314,10 @@ void TestUpdateThread::joinsSplitAnswers()
     sim.setChunking(2, 20);
     const QByteArray file = patternFile(300);
 
-    start(fileOf(file), sim.portName());
-    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
-    QTRY_COMPARE(progress, (QList<int>{0, 42, 85, 100}));
     // Each answer was taken when its last piece came: nothing was resent.
-    const QList<QByteArray> expected = sessionFrames(file);
-    QCOMPARE(sim.frameBytes(), expected);
+    transferWithoutResends(sim, file);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(sim.receivedFile(), file);
 }
 
@@ -320,11 +330,9 @@ void TestUpdateThread::lateSecondAnswerCostsNoResend()
     sim.setLateSecondAnswer(true);
     const QByteArray file = patternFile(300);
 
-    start(fileOf(file), sim.portName());
-    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
-    QTRY_COMPARE(progress, (QList<int>{0, 42, 85, 100}));
-    const QList<QByteArray> expected = sessionFrames(file);
-    QCOMPARE(sim.frameBytes(), expected);
+    transferWithoutResends(sim, file);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(sim.faults(), QStringList());
     QVERIFY(errors.isEmpty());
 }
