@@ -626,9 +626,9 @@ QByteArray FakeProcessor::replyFrame(quint8 seq, const QByteArray &payload)
 namespace
 {
 
-// Where a command that edits one channel names its wire channel; -1 for
-// commands that edit none (routing, system, links, whole image, copies).
-int channelByteOf(const QByteArray &p)
+// Mute, delay, polarity, gain and anti-feedback: one value of one channel,
+// named in the byte after the opcode.
+bool isChannelValueCommand(const QByteArray &p)
 {
     switch (byteAt(p, 0)) {
     case 0x02:
@@ -636,7 +636,19 @@ int channelByteOf(const QByteArray &p)
     case 0x08:
     case 0x09:
     case 0x0A:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a command that edits one channel names its wire channel; -1 for
+// commands that edit none (routing, system, links, whole image, copies).
+int channelByteOf(const QByteArray &p)
+{
+    if (isChannelValueCommand(p))
         return 1;
+    switch (byteAt(p, 0)) {
     case 0x04:
     case 0x05:
     case 0x0B:
@@ -688,13 +700,9 @@ bool FakeProcessor::applyToChannel(QByteArray &image, const QByteArray &p)
 {
     if (p.isEmpty() || image.size() != ImageSize)
         return false;
-    switch (byteAt(p, 0)) {
-    case 0x02:
-    case 0x07:
-    case 0x08:
-    case 0x09:
-    case 0x0A:
+    if (isChannelValueCommand(p))
         return applyChannelValue(image, p);
+    switch (byteAt(p, 0)) {
     case 0x04:
         return applyEq(image, p);
     case 0x05:
