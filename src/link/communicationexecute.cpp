@@ -223,37 +223,36 @@ void CommunicationExecute::parseIncoming(const QByteArray &bytes, const QString 
     if (bytes.isEmpty())
         return;
     QByteArray &buffer = rxBuffers[source];
-    const bool wasHeld = !buffer.isEmpty();
+    ReadArrivals &arrivals = rxArrivals[source];
     buffer.append(bytes);
+    arrivals.add(bytes.size(), linkClock.elapsed());
     const int received = buffer.size();
     const QVector<IncomingFrame> frames = FrameCutter::cut(buffer);
-    // A frame start still held keeps the time its header arrived.
-    if (buffer.isEmpty())
-        heldSinceMs.remove(source);
-    else if (!wasHeld || buffer.size() != received)
-        heldSinceMs.insert(source, linkClock.elapsed());
+    arrivals.dropFront(received - buffer.size());
     handleFrames(frames, source);
     armStallTimer();
 }
 
-QVector<IncomingFrame> CommunicationExecute::dropOverdueStart(const QString &source)
+// Each held start is judged by its own arrival: one given up frees the next,
+// which may be overdue already, and so on.
+QVector<IncomingFrame> CommunicationExecute::dropOverdueStarts(const QString &source)
 {
     QByteArray &buffer = rxBuffers[source];
-    if (buffer.isEmpty())
-        return {};
+    ReadArrivals &arrivals = rxArrivals[source];
+    QVector<IncomingFrame> frames;
     const qint64 now = linkClock.elapsed();
-    const qint64 waited = now - heldSinceMs.value(source);
-    const int limit = FrameCutter::waitLimitMs(buffer);
-    if (waited < limit)
-        return {};
-    qCWarning(lcLink).noquote() << "gave up an unfinished frame from" << source << "after" << waited
-                                << "ms:" << buffer.left(FrameCutter::HeaderSize).toHex(' ')
-                                << "with" << buffer.size() << "bytes held";
-    const QVector<IncomingFrame> frames = FrameCutter::dropHeldStart(buffer);
-    if (buffer.isEmpty())
-        heldSinceMs.remove(source);
-    else
-        heldSinceMs.insert(source, now);
+    while (!buffer.isEmpty()) {
+        const qint64 waited = now - arrivals.firstMs();
+        if (waited < FrameCutter::waitLimitMs(buffer))
+            break;
+        qCWarning(lcLink).noquote()
+            << "gave up an unfinished frame from" << source << "after" << waited
+            << "ms:" << buffer.left(FrameCutter::HeaderSize).toHex(' ') << "with" << buffer.size()
+            << "bytes held";
+        const int held = buffer.size();
+        frames += FrameCutter::dropHeldStart(buffer);
+        arrivals.dropFront(held - buffer.size());
+    }
     return frames;
 }
 
@@ -261,7 +260,7 @@ void CommunicationExecute::dropOverdueFrames()
 {
     const QStringList sources = rxBuffers.keys();
     for (const QString &source : sources)
-        handleFrames(dropOverdueStart(source), source);
+        handleFrames(dropOverdueStarts(source), source);
     armStallTimer();
 }
 
@@ -273,7 +272,8 @@ void CommunicationExecute::armStallTimer()
     for (auto it = rxBuffers.cbegin(); it != rxBuffers.cend(); ++it) {
         if (it.value().isEmpty())
             continue;
-        const qint64 at = heldSinceMs.value(it.key()) + FrameCutter::waitLimitMs(it.value());
+        const qint64 at =
+            rxArrivals.value(it.key()).firstMs() + FrameCutter::waitLimitMs(it.value());
         if (due < 0 || at < due)
             due = at;
     }
@@ -308,10 +308,13 @@ void CommunicationExecute::handleReply(const IncomingFrame &frame, const QString
         return;
     }
     FRAME_DIAG << "reply" << frame.prefix.toHex(' ') << "with" << frame.payload.size()
-               << "payload bytes";
+               << "payload bytes" << (answersOutstanding ? "answering" : "answering no write");
+    if (!answersOutstanding) {
+        emit sigStrayReply(frame.payload, source, frame.seq);
+        return;
+    }
     emit ReadyRead(frame.payload, source);
-    if (answersOutstanding)
-        completeOutstandingWrite();
+    completeOutstandingWrite();
 }
 
 // ---- write sender ----

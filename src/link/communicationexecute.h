@@ -60,6 +60,10 @@ signals:
     void tip();                                      // kept for the interface: never emitted
     void closeNetFind();                             // kept for the interface: never emitted
     void deleteAddress(QList<QHostAddress> address); // kept for the interface: never emitted
+    // A reply with a payload that answers no outstanding write: a late or
+    // repeated answer, or a report the device sent that way. Handed on apart
+    // from ReadyRead, as a late answer can hold stale data.
+    void sigStrayReply(QByteArray payload, QString source, quint8 seq);
 
 public slots:
     void onUpdateWrite();
@@ -84,7 +88,7 @@ private:
     void handleFrames(const QVector<IncomingFrame> &frames, const QString &source);
     void handleReply(const IncomingFrame &frame, const QString &source);
     void dropOverdueFrames();
-    QVector<IncomingFrame> dropOverdueStart(const QString &source);
+    QVector<IncomingFrame> dropOverdueStarts(const QString &source);
     void armStallTimer();
     void readDatagrams();
     bool acceptsDatagramFrom(const QString &address) const;
@@ -105,9 +109,8 @@ private:
     // Gives up an unfinished incoming frame when its time is over.
     QTimer *stallTimer = nullptr;
     QElapsedTimer linkClock;
-    // When the unfinished frame at the start of a source's buffer began to
-    // arrive, on linkClock.
-    QHash<QString, qint64> heldSinceMs;
+    // When the bytes of each source's buffer arrived, on linkClock.
+    QHash<QString, ReadArrivals> rxArrivals;
     // A failing port reports in a tight loop; one report per opening is enough.
     bool portFailed = false;
     // The system's reason for the port's latest error, for the diagnostics.

@@ -128,3 +128,24 @@ QVector<IncomingFrame> FrameCutter::cut(QByteArray &buffer)
     buffer.remove(0, keepFrom);
     return frames;
 }
+
+void ReadArrivals::add(int bytes, qint64 atMs)
+{
+    if (bytes > 0)
+        reads.append({bytes, atMs});
+}
+
+void ReadArrivals::dropFront(int count)
+{
+    int whole = 0;
+    while (whole < reads.size() && count >= reads.at(whole).bytes)
+        count -= reads.at(whole++).bytes;
+    reads.remove(0, whole);
+    if (count > 0 && !reads.isEmpty())
+        reads.first().bytes -= count;
+}
+
+qint64 ReadArrivals::firstMs() const
+{
+    return reads.isEmpty() ? -1 : reads.first().atMs;
+}

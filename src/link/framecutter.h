@@ -46,4 +46,25 @@ public:
     static quint8 sum(const char *bytes, int count);
 };
 
+// When the bytes of a receive buffer arrived, read by read, so that each
+// unfinished frame's wait counts from the read that brought its first byte,
+// whatever was cut or given up before it.
+class ReadArrivals
+{
+public:
+    void add(int bytes, qint64 atMs);
+    // The buffer lost count bytes at its start.
+    void dropFront(int count);
+    // When the read that brought the buffer's first byte arrived; -1 when empty.
+    qint64 firstMs() const;
+
+private:
+    struct Read {
+        int bytes = 0;
+        qint64 atMs = 0;
+    };
+    // Oldest first; their bytes add up to the buffer's size.
+    QVector<Read> reads;
+};
+
 #endif // FRAMECUTTER_H

@@ -276,6 +276,10 @@ void MainWindow::makeConnections()
             &MainWindow::CommInitStatus);
     connect(link, &communication::CommunicationExecute::ReadyRead, this,
             &MainWindow::CommunicationData);
+    connect(link, &communication::CommunicationExecute::sigStrayReply, this,
+            [this](const QByteArray &payload, const QString &source, quint8 seq) {
+                handleStrayReply(payload, source, seq);
+            });
     connect(link, &communication::CommunicationExecute::sigWriteTimeout, this,
             &MainWindow::onWriteTimeout);
     connect(this, &MainWindow::commclose, link, &communication::CommunicationExecute::Close);

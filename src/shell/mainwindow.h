@@ -137,6 +137,7 @@ private:
     void declareLinkLost();
     void stopSession();
     void scheduleReset();
+    void handleStrayReply(const QByteArray &payload, const QString &source, quint8 seq);
     void handleHandshakeAnswer(const QByteArray &buf, const QString &port);
     void handleBusyReport(const QByteArray &buf);
     void handleLevelReport(const QByteArray &buf);

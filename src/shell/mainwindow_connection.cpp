@@ -170,6 +170,20 @@ void MainWindow::CommunicationData(QByteArray buf, QString string)
     }
 }
 
+// A full image that answers no read-all is a late repeat of one already
+// loaded: loading it again would undo every edit made since. Anything else
+// that comes this way (reports, late handshake answers) is dispatched as usual.
+void MainWindow::handleStrayReply(const QByteArray &payload, const QString &source, quint8 seq)
+{
+    if (payload.size() >= 2 && payload.at(0) == dataReply && payload.at(1) == imageReply) {
+        qCWarning(lcShell).noquote() << "ignored a parameter image from" << source
+                                     << "that answers no read-all, sequence byte"
+                                     << QString::number(seq, 16).rightJustified(2, '0');
+        return;
+    }
+    CommunicationData(payload, source);
+}
+
 void MainWindow::handleHandshakeAnswer(const QByteArray &buf, const QString &port)
 {
     if (buf.size() < 3)

@@ -319,6 +319,66 @@ private slots:
         QCOMPARE(timeouts.count(), 0);
     }
 
+    // Nine reports that each claim the whole image, arriving together, are
+    // each given up by the time of their own arrival: the acknowledgement of
+    // a write behind them waits one frame's time, not nine, and the link
+    // keeps its writes and the reports after them.
+    void corruptedFramesTogetherCostOneWait()
+    {
+        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        QSignalSpy stray(LinkHarness::link(), &CommunicationExecute::sigStrayReply);
+        QList<quint8> corrupted;
+        for (int i = 0; i < 9; ++i) {
+            device->corruptNextLengths(1, FrameCutter::MaxPayload);
+            corrupted << device->sendLevels(QVector<qint8>(12, qint8(100 + i)));
+        }
+        const QString port = device->portName();
+        LinkHarness::dispose(port, LinkHarness::command(30, hex("0904A0")));
+        LinkHarness::dispose(port, LinkHarness::command(31, hex("0905A1")));
+        // Six seconds of reports: past the last resend of a write stuck behind.
+        constexpr int last = 48;
+        SteadyLevelReports reports(
+            *device, [](int) { return 0; }, last, 125);
+
+        QVERIFY(device->waitForPayload(hex("0905A1"), 8000));
+        QTRY_VERIFY_WITH_TIMEOUT(reports.finished(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies->count(), last, 5000);
+        QList<QByteArray> expected;
+        for (int report = 1; report <= last; ++report)
+            expected << hex("F2F5") + QByteArray(12, char(report));
+        QCOMPARE(payloadsOf(*replies), expected);
+        QTRY_COMPARE(device->unacknowledged(), corrupted);
+        QCOMPARE(timeouts.count(), 0);
+        QCOMPARE(stray.count(), 0);
+        QCOMPARE(heldBytes(port), 0);
+    }
+
+    // Only an answer to the outstanding write goes out as ReadyRead; a reply
+    // that answers nothing, a late repeat of one already taken included, is
+    // handed on with its sequence byte apart from it.
+    void repliesAnsweringNoWriteAreHandedOnApart()
+    {
+        QSignalSpy stray(LinkHarness::link(), &CommunicationExecute::sigStrayReply);
+        const QString port = device->portName();
+        device->delayNextAnswerTo(hex("FFF7"), 1200);
+        LinkHarness::dispose(port, LinkHarness::command(40, hex("FFF7")));
+        QVERIFY(device->waitForRequests(2, 3000)); // the resend, answered at once
+        QTRY_COMPARE(replies->count(), 1);
+        QTRY_COMPARE(stray.count(), 1); // the first answer, late
+        QCOMPARE(replies->at(0).at(0).toByteArray(), hex("F70100"));
+        QCOMPARE(replies->at(0).at(1).toString(), port);
+        QCOMPARE(stray.at(0).at(0).toByteArray(), hex("F70100"));
+        QCOMPARE(stray.at(0).at(1).toString(), port);
+        QCOMPARE(stray.at(0).at(2).value<quint8>(), quint8(40));
+
+        // A report sent as a reply with no write outstanding.
+        device->sendRaw(FakeProcessor::replyFrame(7, hex("F2F5") + QByteArray(12, 3)));
+        QTRY_COMPARE(stray.count(), 2);
+        QCOMPARE(stray.at(1).at(0).toByteArray(), hex("F2F5") + QByteArray(12, 3));
+        QCOMPARE(stray.at(1).at(2).value<quint8>(), quint8(7));
+        QCOMPARE(replies->count(), 1);
+    }
+
     void sourcesNeverMix()
     {
         auto *link = LinkHarness::link();

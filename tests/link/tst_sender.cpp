@@ -128,12 +128,17 @@ private slots:
     {
         device->setSilent(true);
         QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        QSignalSpy stray(LinkHarness::link(), &CommunicationExecute::sigStrayReply);
         dispose(50, QByteArray::fromHex("0904A0"));
         QVERIFY(device->waitForRequests(1));
         device->sendRaw(FakeProcessor::replyFrame(51, QByteArray::fromHex("F70100")));
-        QTRY_COMPARE(replies.count(), 1);
+        // Handed on, as answering no write.
+        QTRY_COMPARE(stray.count(), 1);
+        QCOMPARE(stray.at(0).at(0).toByteArray(), QByteArray::fromHex("F70100"));
+        QCOMPARE(stray.at(0).at(2).value<quint8>(), quint8(51));
         QVERIFY(device->waitForRequests(2, ResendWaitMs));
         QCOMPARE(device->requests().at(1).seq, quint8(50));
+        QCOMPARE(replies.count(), 0);
     }
 
     void foreignPureAcknowledgementChangesNothing()

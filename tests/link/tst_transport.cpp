@@ -153,6 +153,7 @@ private slots:
                                    "tip()",
                                    "closeNetFind()",
                                    "deleteAddress(QList<QHostAddress>)",
+                                   "sigStrayReply(QByteArray,QString,uchar)",
                                    "onUpdateWrite()",
                                    "writeData(QByteArray,QByteArray,QString)",
                                    "Close()",

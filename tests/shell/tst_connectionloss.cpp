@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace connection;
@@ -28,6 +29,9 @@ private slots:
     void recallDialogShowsTheImagesMode();
     void repliesFromOtherPortsAreIgnored();
     void corruptedReportKeepsTheLink();
+    void corruptedReportsKeepTheLinkAndTheEdits_data();
+    void corruptedReportsKeepTheLinkAndTheEdits();
+    void lateImageRepeatKeepsTheEdits();
     void lostLink_data();
     void lostLink();
     void userDisconnect();
@@ -43,6 +47,9 @@ private:
     void endSession(const QString &end, FakeProcessor &fake);
     void linkSomeChannels();
     bool linksDissolved() const;
+    // Clicks a home-page mute; the mute byte it stored, which must differ
+    // from the one before.
+    quint8 toggleMute(int channel);
 };
 
 void TestConnectionLoss::initTestCase()
@@ -237,6 +244,103 @@ void TestConnectionLoss::corruptedReportKeepsTheLink()
     QVERIFY(linkReads(fake, 3000));
     QVERIFY(closer->boxes.isEmpty());
     QCOMPARE(AllData::currentDevice, fake.portName());
+}
+
+quint8 TestConnectionLoss::toggleMute(int channel)
+{
+    const bool input = channel < AllData::InputCount;
+    const int index = input ? channel : channel - AllData::InputCount;
+    quint8 &mute = input ? AllData::ChData.InCh[index].Mute : AllData::ChData.OutCh[index].Mute;
+    const quint8 before = mute;
+    const QString name = input ? QStringLiteral("pushButton_InputMute%1").arg(QChar('A' + index))
+                               : QStringLiteral("pushButton_OutMute%1").arg(index + 1);
+    QTest::mouseClick(childNamed<QPushButton>(*window, qPrintable(name)), Qt::LeftButton);
+    if (mute == before)
+        qWarning("%s left its mute at %d", qPrintable(name), int(before));
+    return mute;
+}
+
+void TestConnectionLoss::corruptedReportsKeepTheLinkAndTheEdits_data()
+{
+    QTest::addColumn<int>("every"); // one report in every claims 1170 to 1176 bytes
+    QTest::newRow("one report in two") << 2;
+    QTest::newRow("twice a second") << 4;
+}
+
+// Level reports at 8 Hz, some of them claiming nearly the whole image, and
+// the user's edits meanwhile: each corrupted report costs its own wait only,
+// so no write runs out of resends; every clean report is acknowledged and
+// every edit reaches the device.
+void TestConnectionLoss::corruptedReportsKeepTheLinkAndTheEdits()
+{
+    QFETCH(int, every);
+    FakeProcessor fake;
+    connectTo(fake);
+    constexpr int last = 81; // ten seconds, past the resends of any write stuck behind
+    SteadyLevelReports reports(
+        fake, [every](int report) { return report % every ? 0 : 1170 + report / every % 7; }, last,
+        125);
+
+    constexpr int channels = AllData::InputCount + AllData::OutputCount;
+    QVector<int> stored(channels, -1);
+    int edits = 0;
+    QTimer editor;
+    connect(&editor, &QTimer::timeout, this, [&] {
+        const int channel = edits++ % channels;
+        stored[channel] = toggleMute(channel);
+    });
+    editor.start(300);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.finished(), 30000);
+    editor.stop();
+
+    QVERIFY(closer->boxes.isEmpty());
+    QCOMPARE(AllData::currentDevice, fake.portName());
+    QTRY_COMPARE_WITH_TIMEOUT(AllData::levels[0], last, 5000);
+    QTRY_COMPARE(fake.unacknowledged().size(), last - reports.clean().size());
+    QTRY_VERIFY_WITH_TIMEOUT(fake.image() == AllData::buildImage(), 5000);
+    QVERIFY(edits > channels);
+    for (int channel = 0; channel < channels; ++channel) {
+        const quint8 mute = channel < AllData::InputCount
+                                ? AllData::ChData.InCh[channel].Mute
+                                : AllData::ChData.OutCh[channel - AllData::InputCount].Mute;
+        QCOMPARE(int(mute), stored[channel]);
+    }
+    QVERIFY(closer->boxes.isEmpty());
+}
+
+// The answer to the read-all comes late, after its resend's answer has been
+// loaded and the user has edited: the late image changes nothing, in the
+// program or on the device, and is not reported a second time.
+void TestConnectionLoss::lateImageRepeatKeepsTheEdits()
+{
+    FakeProcessor fake;
+    fake.setImage(deviceImage(5));
+    fake.delayNextAnswerTo(hex("FFF200"), 4000);
+    connectTo(fake);
+    QCOMPARE(fake.receivedPayloads().count(hex("FFF200")), 2); // the read-all and its resend
+    fake.clearLog();
+    int lateImages = 0;
+    QObject watch;
+    // Queued as the window's own connection, and made after it: the window
+    // has handled a late image by the time this counts it.
+    connect(
+        communication::CommunicationExecute::instance(),
+        &communication::CommunicationExecute::sigStrayReply, &watch,
+        [&](const QByteArray &payload) { lateImages += payload.startsWith(hex("F200")); },
+        Qt::QueuedConnection);
+
+    QVector<quint8> muted;
+    for (int channel : {0, 5, 11})
+        muted << toggleMute(channel);
+    QTRY_COMPARE_WITH_TIMEOUT(lateImages, 1, 10000);
+
+    QCOMPARE(AllData::ChData.InCh[0].Mute, muted[0]);
+    QCOMPARE(AllData::ChData.OutCh[1].Mute, muted[1]);
+    QCOMPARE(AllData::ChData.OutCh[7].Mute, muted[2]);
+    QTRY_VERIFY(fake.image() == AllData::buildImage());
+    QVERIFY(linkReads(fake, 3000));
+    QVERIFY(!fake.receivedPayloads().contains(hex("F57F")));
+    QVERIFY(closer->boxes.isEmpty());
 }
 
 void TestConnectionLoss::lostLink_data()

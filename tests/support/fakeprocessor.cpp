@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <utility>
+
 namespace
 {
 
@@ -312,9 +314,16 @@ void FakeProcessor::corruptNextSums(int count)
     corruptCount = count;
 }
 
-void FakeProcessor::corruptNextLengths(int count)
+void FakeProcessor::corruptNextLengths(int count, int claimedLength)
 {
     lengthCorruptCount = count;
+    corruptLength = claimedLength;
+}
+
+void FakeProcessor::delayNextAnswerTo(const QByteArray &payload, int ms)
+{
+    delayedRequest = payload;
+    delayedAnswerMs = ms;
 }
 
 void FakeProcessor::vanish()
@@ -412,8 +421,14 @@ void FakeProcessor::handleRequest(const Request &request)
             online = byteAt(p, 2) != 0;
         applyPayload(deviceImage, p);
     }
-    emitBytes(answer.isEmpty() ? replyFrame(request.seq, {})
-                               : damaged(replyFrame(request.seq, answer)));
+    const QByteArray frame =
+        answer.isEmpty() ? replyFrame(request.seq, {}) : damaged(replyFrame(request.seq, answer));
+    if (!delayedRequest.isEmpty() && p == delayedRequest) {
+        delayedRequest.clear();
+        QTimer::singleShot(delayedAnswerMs, this, [this, frame] { emitBytes(frame); });
+        return;
+    }
+    emitBytes(frame);
 }
 
 // ---- output ----
@@ -426,7 +441,12 @@ QByteArray FakeProcessor::damaged(QByteArray frame)
     }
     if (lengthCorruptCount > 0 && frame.size() > HeaderSize) {
         --lengthCorruptCount;
-        frame[5] = static_cast<char>(byteAt(frame, 5) ^ 0x04);
+        if (corruptLength < 0) {
+            frame[5] = static_cast<char>(byteAt(frame, 5) ^ 0x04);
+        } else {
+            frame[4] = static_cast<char>(corruptLength & 0xFF);
+            frame[5] = static_cast<char>((corruptLength >> 8) & 0xFF);
+        }
     }
     return frame;
 }
@@ -744,7 +764,16 @@ QByteArray FakeProcessor::patternImage(quint32 seed)
 
 SteadyLevelReports::SteadyLevelReports(FakeProcessor &device, int corrupted, int last,
                                        int intervalMs)
-    : m_device(device), m_corrupted(corrupted), m_last(last), m_timer(new QTimer(this))
+    : SteadyLevelReports(
+          device, [corrupted](int report) { return report == corrupted ? -1 : 0; }, last,
+          intervalMs)
+{
+}
+
+SteadyLevelReports::SteadyLevelReports(FakeProcessor &device, ClaimedLength claimedLength, int last,
+                                       int intervalMs)
+    : m_device(device), m_claimedLength(std::move(claimedLength)), m_last(last),
+      m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, &SteadyLevelReports::sendNext);
     m_timer->start(intervalMs);
@@ -757,7 +786,10 @@ void SteadyLevelReports::sendNext()
         return;
     }
     ++m_sent;
-    if (m_sent == m_corrupted)
-        m_device.corruptNextLengths(1);
+    const int claimed = m_claimedLength(m_sent);
+    if (claimed != 0)
+        m_device.corruptNextLengths(1, claimed);
+    else
+        m_clean << m_sent;
     m_device.sendLevels(QVector<qint8>(12, qint8(m_sent)));
 }

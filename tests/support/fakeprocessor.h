@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QSocketNotifier;
 class QTimer;
 
@@ -77,8 +79,12 @@ public:
     // pure acknowledgements have no sum and are not counted.
     void corruptNextSums(int count);
     // The next count frames it sends with a payload carry bit 10 of their
-    // length flipped: a level report then claims 1038 bytes.
-    void corruptNextLengths(int count);
+    // length flipped (a level report then claims 1038 bytes), or claim
+    // claimedLength bytes where it is given.
+    void corruptNextLengths(int count, int claimedLength = -1);
+    // The next answer to a request with this payload goes out ms later; the
+    // answers after it, a resend's included, go out as usual.
+    void delayNextAnswerTo(const QByteArray &payload, int ms);
     // Closes the pseudo-terminal: the program's port fails.
     void vanish();
 
@@ -156,6 +162,9 @@ private:
     int chunkGapMs = 2;
     int corruptCount = 0;
     int lengthCorruptCount = 0;
+    int corruptLength = -1;
+    QByteArray delayedRequest;
+    int delayedAnswerMs = 0;
     quint8 deviceSeq = 0;
 
     QByteArray input;
@@ -169,20 +178,29 @@ private:
 
 // Level reports from the device at a steady rate, numbered from 1: each
 // report's twelve levels carry its number. The one numbered `corrupted` goes
-// out with its length field corrupted; the reports stop after `last`.
+// out with bit 10 of its length flipped; or claimedLength tells for each
+// report what it claims: 0 its own length, -1 that bit flipped, else that
+// many bytes. The reports stop after `last`.
 class SteadyLevelReports : public QObject
 {
 public:
+    using ClaimedLength = std::function<int(int report)>;
+
     SteadyLevelReports(FakeProcessor &device, int corrupted, int last, int intervalMs);
+    SteadyLevelReports(FakeProcessor &device, ClaimedLength claimedLength, int last,
+                       int intervalMs);
     int sent() const { return m_sent; }
     bool finished() const { return m_sent == m_last; }
+    // The numbers of the reports sent with their own length.
+    QList<int> clean() const { return m_clean; }
 
 private:
     void sendNext();
 
     FakeProcessor &m_device;
-    const int m_corrupted;
+    const ClaimedLength m_claimedLength;
     const int m_last;
+    QList<int> m_clean;
     int m_sent = 0;
     QTimer *m_timer;
 };
