@@ -56,8 +56,7 @@ void EQSliderView::initWidget()
 }
 
 // The five scale labels, +12 dB down to -12 dB, mark the top, the quarters
-// and the bottom of the faders' range. The scale column stands over a 20 px
-// label row as the fader columns do, so it is as high as the faders.
+// and the bottom of the faders' range.
 void EQSliderView::placeScaleLabels()
 {
     QLabel *const labels[] = {ui->label_dB1, ui->label_dB2, ui->label_dB3, ui->label_dB4,

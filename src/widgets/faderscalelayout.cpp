@@ -1,12 +1,15 @@
 #include "faderscalelayout.h"
 
+#include <QEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-FaderScaleLayout::FaderScaleLayout(const QSlider *fader, int labelGap)
-    : fader(fader), labelGap(labelGap)
+// A layout pass may place the labels before it moves the fader, so they are
+// placed again whenever the fader moves or changes its size.
+FaderScaleLayout::FaderScaleLayout(QSlider *fader, int labelGap) : fader(fader), labelGap(labelGap)
 {
+    fader->installEventFilter(this);
 }
 
 FaderScaleLayout::~FaderScaleLayout()
@@ -63,20 +66,29 @@ QSize FaderScaleLayout::sizeHint() const
 void FaderScaleLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return;
     for (const Mark &mark : marks) {
         const int height = mark.item->sizeHint().height();
-        const int middle = rect.top() + handleMiddle(mark.value, rect.height());
+        const QPoint handle = fader->mapToGlobal(QPoint(0, handleMiddle(mark.value)));
+        const int middle = parent->mapFromGlobal(handle).y();
         mark.item->setGeometry(QRect(rect.left(), middle - height / 2, rect.width(), height));
     }
 }
 
-// The handle's middle as the fader's style places it at value, in a fader of
-// the given height.
-int FaderScaleLayout::handleMiddle(int value, int height) const
+bool FaderScaleLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fader && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        setGeometry(geometry());
+    return QLayout::eventFilter(watched, event);
+}
+
+// The handle's middle in the fader as its style places it at value.
+int FaderScaleLayout::handleMiddle(int value) const
 {
     QStyleOptionSlider option;
     option.initFrom(fader);
-    option.rect = QRect(0, 0, qMax(fader->width(), fader->sizeHint().width()), height);
     option.subControls = QStyle::SC_None;
     option.orientation = fader->orientation();
     option.minimum = fader->minimum();

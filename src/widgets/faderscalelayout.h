@@ -6,15 +6,15 @@
 
 class QSlider;
 
-// Holds scale labels beside a row of faders, each label's middle at the
-// height of a fader's handle at the label's value, so that the scale reads
-// true at any height. The layout has to stand level with the faders and be
-// as high as they are: the handle is computed for a fader of its height.
+// Holds scale labels beside a fader, each label's middle level with the
+// fader's handle at the label's value wherever the fader stands, so that the
+// scale reads true at any height. The labels take their horizontal place from
+// the layout.
 class FaderScaleLayout : public QLayout
 {
 public:
     // labelGap: the room between two labels in the minimum size.
-    FaderScaleLayout(const QSlider *fader, int labelGap);
+    FaderScaleLayout(QSlider *fader, int labelGap);
     ~FaderScaleLayout() override;
 
     void addLabel(QWidget *label, int value);
@@ -26,6 +26,7 @@ public:
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Mark {
@@ -33,9 +34,9 @@ private:
         int value;
     };
 
-    int handleMiddle(int value, int height) const;
+    int handleMiddle(int value) const;
 
-    const QSlider *fader;
+    QSlider *fader;
     int labelGap;
     QList<Mark> marks;
 };
