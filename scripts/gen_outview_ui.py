@@ -182,10 +182,9 @@ def parametric(lay):
         fixed_size(lab, 35, 20)
     caption(captions, "label_PEQType", "类型:")
     caption(captions, "label_PEQGain", "增益:")
-    middle = layout(item(captions), "QVBoxLayout", uname("verticalLayout"), spacing=0)
-    spacer(middle, uname("verticalSpacer"), False, (20, 40))
+    # The page holds the "0dB" caption level with a band fader's handle at 0 dB.
+    middle = layout(item(captions), "QVBoxLayout", "verticalLayout_PEQdB", spacing=0)
     caption(middle, "label_PEQdB", "0dB")
-    spacer(middle, uname("verticalSpacer"), False, (20, 40))
     caption(captions, "label_PEQFreq", "频率:")
     caption(captions, "label_PEQQ", "Q:")
     for n in range(1, 10):

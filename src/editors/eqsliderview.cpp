@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "editorsupport.h"
+#include "faderscalelayout.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 #include "pagestyles.h"
@@ -10,104 +11,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include <QSlider>
 
 #include <iterator>
 
 using EditorSupport::WidgetWriteScope;
-
-namespace
-{
-// Holds the scale labels beside the band faders, each label's middle at the
-// height of a fader's handle at the label's value, so that the scale reads
-// true at any height. The scale column is as high as the fader columns (both
-// stand over a 20 px label row), so the handle is computed for that height.
-class FaderScaleLayout : public QLayout
-{
-public:
-    FaderScaleLayout(const QSlider *fader, int labelGap) : fader(fader), labelGap(labelGap) {}
-    ~FaderScaleLayout() override
-    {
-        while (QLayoutItem *item = takeAt(0))
-            delete item;
-    }
-
-    void addLabel(QWidget *label, int value)
-    {
-        addChildWidget(label);
-        marks.append({new QWidgetItem(label), value});
-        invalidate();
-    }
-
-    void addItem(QLayoutItem *item) override { marks.append({item, fader->minimum()}); }
-    int count() const override { return marks.size(); }
-    QLayoutItem *itemAt(int index) const override
-    {
-        return index >= 0 && index < marks.size() ? marks.at(index).item : nullptr;
-    }
-    QLayoutItem *takeAt(int index) override
-    {
-        return index >= 0 && index < marks.size() ? marks.takeAt(index).item : nullptr;
-    }
-
-    // As much room as the labels had stacked with their gaps in the form.
-    QSize minimumSize() const override
-    {
-        QSize size;
-        for (const Mark &mark : marks) {
-            const QSize label = mark.item->minimumSize();
-            size = QSize(qMax(size.width(), label.width()), size.height() + label.height());
-        }
-        if (!marks.isEmpty())
-            size.rheight() += labelGap * (marks.size() - 1);
-        return size;
-    }
-    QSize sizeHint() const override { return minimumSize(); }
-
-    void setGeometry(const QRect &rect) override
-    {
-        QLayout::setGeometry(rect);
-        for (const Mark &mark : marks) {
-            const int height = mark.item->sizeHint().height();
-            const int middle = rect.top() + handleMiddle(mark.value, rect.height());
-            mark.item->setGeometry(QRect(rect.left(), middle - height / 2, rect.width(), height));
-        }
-    }
-
-private:
-    struct Mark {
-        QLayoutItem *item;
-        int value;
-    };
-
-    // The handle's middle as the fader's style places it at value, in a
-    // fader of the given height.
-    int handleMiddle(int value, int height) const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(fader);
-        option.rect = QRect(0, 0, qMax(fader->width(), fader->sizeHint().width()), height);
-        option.subControls = QStyle::SC_None;
-        option.orientation = fader->orientation();
-        option.minimum = fader->minimum();
-        option.maximum = fader->maximum();
-        option.sliderPosition = value;
-        option.sliderValue = value;
-        option.singleStep = fader->singleStep();
-        option.pageStep = fader->pageStep();
-        option.upsideDown = !fader->invertedAppearance();
-        return fader->style()
-            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, fader)
-            .center()
-            .y();
-    }
-
-    const QSlider *fader;
-    int labelGap;
-    QList<Mark> marks;
-};
-} // namespace
 
 EQSliderView::EQSliderView(QWidget *parent) : QWidget(parent), ui(new Ui::EQSliderView)
 {

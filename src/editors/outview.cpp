@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "editorlog.h"
+#include "faderscalelayout.h"
 #include "hxsenddatahandle.h"
 #include "labeltext.h"
 #include "pagestyles.h"
@@ -175,6 +176,17 @@ void OutView::initWidget()
         if (i < 27 || i >= 30)
             connect(getFocusEditObj(i), &DLineEdit::SigClicked, this, &OutView::updateFocusEdit);
     }
+    placeZeroDbMark();
+}
+
+// The "0dB" caption stands level with a band fader's handle at 0 dB, which
+// lies above the middle of the faders' range.
+void OutView::placeZeroDbMark()
+{
+    ui->verticalLayout_PEQdB->removeWidget(ui->label_PEQdB);
+    auto *scale = new FaderScaleLayout(m_bandFader[0], 0);
+    scale->addLabel(ui->label_PEQdB, AllData::dbToEqGain(0));
+    ui->verticalLayout_PEQdB->addLayout(scale);
 }
 
 void OutView::initConnect()

@@ -86,6 +86,7 @@ private:
     static constexpr int FocusEditCount = 33;
 
     void initWidget();
+    void placeZeroDbMark();
     void initConnect();
     void retranslate();
     void updateFocusEdit();

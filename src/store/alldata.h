@@ -212,6 +212,9 @@ public:
 
     // Parameter image.
     static QByteArray buildImage();
+    // Takes the first ImageSize bytes of data into the store (nothing when
+    // data is shorter); each input's graphic-EQ band Q bytes then follow its
+    // Q type, whatever the image holds there.
     static void parseImage(QByteArray &data);
     static QByteArray inputBlock(int index);
     static QByteArray outputBlock(int index);
@@ -346,6 +349,9 @@ public:
     // The band Q byte every graphic-EQ band carries under a Q type: 40 (Q 4.0)
     // for type 0, 80 (Q 8.0) for any other, as the device sets them.
     static quint8 geqBandQ(int qType);
+    // Bands 0-27 of record take the Q byte of its Q type; the unused slots keep
+    // theirs.
+    static void matchGeqQToType(InChannel &record);
     // Input ch takes the graphic-EQ Q type and the Q bytes of its bands, and
     // so does every other member of its link group.
     static void setGeqQType(int ch, int qType);

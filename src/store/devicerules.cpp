@@ -80,7 +80,7 @@ void AllData::resetGeq(InChannel &record)
 {
     std::fill_n(record.GEQGain, GeqBands, GeqFlatGain);
     record.GEQQType = 0;
-    std::fill_n(record.GEQQ, GeqBands, geqBandQ(0));
+    matchGeqQToType(record);
 }
 
 void AllData::resetDeq(InChannel &record)

@@ -150,8 +150,12 @@ void AllData::parseImage(QByteArray &data)
     if (data.size() < ImageSize)
         return;
     ImageReader reader{reinterpret_cast<const uchar *>(data.constData())};
-    for (InChannel &c : ChData.InCh)
+    // A device or a file may hold band Q bytes of another type; the type is
+    // what the page shows, so every later band command carries its Q.
+    for (InChannel &c : ChData.InCh) {
         visitInputBlock(reader, c);
+        matchGeqQToType(c);
+    }
     STORE_LOG << ChData.InCh[0].Delay;
     for (OutChannel &c : ChData.OutCh)
         visitOutputBlock(reader, c);

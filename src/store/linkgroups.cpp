@@ -334,6 +334,11 @@ quint8 AllData::geqBandQ(int qType)
     return qType != 0 ? 80 : 40;
 }
 
+void AllData::matchGeqQToType(InChannel &record)
+{
+    std::fill_n(record.GEQQ, GeqBands, geqBandQ(record.GEQQType));
+}
+
 // The type and the band Q bytes travel together, so that a saved file, a
 // copy and the next band command of every member hold the Q of their type.
 void AllData::setGeqQType(int ch, int qType)
@@ -342,7 +347,7 @@ void AllData::setGeqQType(int ch, int qType)
         return;
     const auto apply = [qType](InChannel &record) {
         record.GEQQType = quint8(qType);
-        std::fill_n(record.GEQQ, GeqBands, geqBandQ(qType));
+        matchGeqQToType(record);
     };
     apply(ChData.InCh[ch]);
     for (int member : linkMembers(true, ch))

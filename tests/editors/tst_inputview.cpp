@@ -7,6 +7,7 @@
 #include "chartview.h"
 #include "comp_view.h"
 #include "dlineedit.h"
+#include "faderhandle.h"
 #include "startup.h"
 #include "variants.h"
 
@@ -372,24 +373,6 @@ void TestInputView::graphicEqScaleReadsTrue()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     auto *panel = child<EQSliderView>("page_EQSliderView");
     QSlider *fader = panel->bandSlider(0);
-    const QColor disc(183, 154, 89); // the handle picture's colour
-    const auto handleMiddle = [&] {
-        const QImage image = fader->grab().toImage();
-        int first = -1;
-        int last = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - disc.red()) < 30 && qAbs(c.green() - disc.green()) < 30 &&
-                    qAbs(c.blue() - disc.blue()) < 30) {
-                    first = first < 0 ? y : first;
-                    last = y;
-                    break;
-                }
-            }
-        }
-        return first < 0 ? -1000 : fader->mapTo(panel, QPoint(0, (first + last) / 2)).y();
-    };
     const QList<QPair<QString, double>> marks = {
         {"+12", 12}, {"+6", 6}, {"0dB", 0}, {"-6", -6}, {"-12", -12}};
     for (const QSize size : {QSize(1200, 600), QSize(1290, 640), QSize(1290, 760)}) {
@@ -403,12 +386,13 @@ void TestInputView::graphicEqScaleReadsTrue()
             AllData::ChData.InCh[0].GEQGain[0] = quint8(raw);
             show(0, true);
             QCOMPARE(fader->value(), raw);
-            const int labelMiddle = label->mapTo(panel, QPoint(0, label->height() / 2)).y();
-            QVERIFY2(qAbs(labelMiddle - handleMiddle()) <= 1,
+            const int labelMiddle = middleY(label, panel);
+            const int handleMiddle = handleMiddleY(fader, panel);
+            QVERIFY2(qAbs(labelMiddle - handleMiddle) <= 1,
                      qPrintable(QStringLiteral("%1 at %2, handle at %3 (page %4 high)")
                                     .arg(label->text())
                                     .arg(labelMiddle)
-                                    .arg(handleMiddle())
+                                    .arg(handleMiddle)
                                     .arg(size.height())));
         }
     }

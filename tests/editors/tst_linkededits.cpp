@@ -68,6 +68,7 @@ const Field Fields[] = {
     {"LPFreq", -1, 5, 2},    {"HPType", -1, 7, 1},         {"LPType", -1, 8, 1},
     {"PEQType", -1, 9, 1},   {"PEQGain", -1, 18, 1},       {"PEQQ", -1, 27, 1},
     {"PEQFreq", -1, 36, 2},  {"PEQBypass", -1, 54, 1},     {"Limiter", -1, 55, 1},
+    {"GEQFreq", 66, -1, 2},
 };
 
 // The image offset of a field such as "PEQGain[3]" of wire channel ch.
@@ -129,6 +130,8 @@ private slots:
     void inputPage();
     void graphicEq_data();
     void graphicEq();
+    void graphicEqBandQOfAnArrivingImage_data();
+    void graphicEqBandQOfAnArrivingImage();
     void dynamicEq_data();
     void dynamicEq();
     void delayPage_data();
@@ -422,6 +425,66 @@ void TestLinkedEdits::graphicEq_data()
 void TestLinkedEdits::graphicEq()
 {
     runRow(FirstInputPage + editedInput, "page_EQSliderView", 1);
+}
+
+void TestLinkedEdits::graphicEqBandQOfAnArrivingImage_data()
+{
+    QTest::addColumn<int>("qType");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("Sqecial") << 1 << 80 << hex("0407010D00505802");
+    QTest::newRow("GQ600") << 0 << 40 << hex("0407010D00285802");
+}
+
+// The device sends an image whose band Q bytes (55) disagree with the Q type
+// of every input: the program keeps the type's Q for the whole group without
+// sending anything, and the next band command of the edited input carries it.
+void TestLinkedEdits::graphicEqBandQOfAnArrivingImage()
+{
+    QFETCH(int, qType);
+    QFETCH(int, kept);
+    QFETCH(QByteArray, payload);
+    constexpr int band = 13; // 600 Hz
+    QVERIFY(writesDelivered());
+    QByteArray image = AllData::buildImage();
+    for (int ch = 0; ch < AllData::InputCount; ++ch) {
+        setIn(image, "GEQQType", ch, qType);
+        for (int b = 0; b < AllData::GeqBands; ++b)
+            setIn(image, QStringLiteral("GEQQ[%1]").arg(b), ch, 55);
+        setIn(image, QStringLiteral("GEQGain[%1]").arg(band), ch, 1);
+        setIn(image, QStringLiteral("GEQFreq[%1]").arg(band), ch, 600);
+    }
+    image[inEqPageByte] = 1;
+    fake->setImage(image);
+    fake->sendDeviceFrame(hex("F200") + image);
+    QVERIFY(fake->waitForPayload(hex("F57F"))); // the image has been taken
+    const QList<int> group = QList<int>{editedInput} + inputMembers;
+    for (int ch : group) {
+        for (int b = 0; b < AllData::GeqBands; ++b)
+            QCOMPARE(int(AllData::ChData.InCh[ch].GEQQ[b]), kept);
+    }
+
+    auto *work = window->findChild<FunctionView *>();
+    if (AllData::currentPage != FirstInputPage + editedInput)
+        QTest::mouseClick(work->pageButtonAt(FirstInputPage + editedInput), Qt::LeftButton);
+    auto *fader = child<QSlider>(child<QWidget>("page_EQSliderView"), "verticalSlider_14");
+    QVERIFY(fader->isVisible());
+    QCOMPARE(fader->value(), 1);
+    QTest::keyClick(fader, Qt::Key_Down);
+    QVERIFY(fake->waitForPayload(payload, 10000));
+
+    QList<QByteArray> eqCommands = fake->receivedPayloads();
+    eqCommands.erase(std::remove_if(eqCommands.begin(), eqCommands.end(),
+                                    [](const QByteArray &p) { return p.at(0) != 0x04; }),
+                     eqCommands.end());
+    QCOMPARE(eqCommands, QList<QByteArray>{payload});
+    const QByteArray store = AllData::buildImage();
+    const QString q = QStringLiteral("GEQQ[%1]").arg(band);
+    for (int ch : group) {
+        QCOMPARE(valueIn(store, q, ch), kept);
+        QCOMPARE(valueIn(fake->image(), q, ch), kept);
+        QCOMPARE(valueIn(fake->image(), QStringLiteral("GEQGain[%1]").arg(band), ch), 0);
+    }
 }
 
 void TestLinkedEdits::dynamicEq_data()

@@ -7,14 +7,18 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "dlineedit.h"
+#include "faderhandle.h"
 #include "labeltext.h"
 #include "outview.h"
 #include "startup.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QToolButton>
@@ -116,6 +120,8 @@ private slots:
     void variantHidesOutputs7And8();
     void levelIndicatorFollowsOutputPagesOnly();
     void languageChangeRenewsRunTimeTexts();
+    void zeroDbMarkLevelWithTheHandle_data();
+    void zeroDbMarkLevelWithTheHandle();
 
 private:
     template <typename T> T *child(const QString &name) { return requireChild<T>(page, name); }
@@ -128,6 +134,7 @@ private:
 void TestOutView::initTestCase()
 {
     startup::registerMetaTypes();
+    startup::applyInterfaceFont();
 }
 
 void TestOutView::init()
@@ -857,6 +864,70 @@ void TestOutView::languageChangeRenewsRunTimeTexts()
     QCOMPARE(fresh.findChild<QLabel *>("label_PEQdB")->text(), QString("0dB"));
     QCoreApplication::removeTranslator(&english);
     QTRY_COMPARE(child<QPushButton>("pushButton_CompressorReset")->text(), QString("压缩器复位"));
+}
+
+void TestOutView::zeroDbMarkLevelWithTheHandle_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("points"); // 0: the interface font
+    for (const bool english : {false, true}) {
+        for (const QSize size : {QSize(1100, 605), QSize(1290, 700), QSize(1600, 1000)})
+            QTest::addRow("%s, %dx%d", english ? "English" : "Chinese", size.width(), size.height())
+                << english << size << 0.0;
+    }
+    // Band rows of another height than the captions beside them.
+    QTest::newRow("Chinese, 1290x700, 11 pt") << false << QSize(1290, 700) << 11.0;
+}
+
+// The "0dB" caption beside the band faders sits level with a band fader's
+// handle at 0 dB, at any page size and in either language.
+void TestOutView::zeroDbMarkLevelWithTheHandle()
+{
+    QFETCH(bool, english);
+    QFETCH(QSize, size);
+    QFETCH(qreal, points);
+    const QFont interfaceFont = QApplication::font();
+    const auto restoreFont =
+        qScopeGuard([&interfaceFont] { QApplication::setFont(interfaceFont); });
+    if (points > 0) {
+        QFont font = interfaceFont;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        cleanup(); // a page built in that font
+        init();
+    }
+    QTranslator catalogue;
+    if (english) {
+        QVERIFY(catalogue.load(":/img/image/ch.qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        QTRY_COMPARE(child<QGroupBox>("groupBox_ParametricFilter")->title(), QString("PEQ"));
+    }
+    const auto removeCatalogue =
+        qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->resize(size);
+    QTRY_COMPARE(page->size(), size);
+
+    auto *panel = child<QWidget>("widget_Out");
+    auto *mark = child<QLabel>("label_PEQdB");
+    QCOMPARE(mark->text(), QString("0dB"));
+    const int flat = AllData::dbToEqGain(0);
+    QCOMPARE(AllData::eqGainToDb(flat), 0.0f);
+    for (int b = 0; b < AllData::PeqBands; ++b)
+        AllData::ChData.OutCh[Out].PEQGain[b] = quint8(flat);
+    page->refreshChannel(Out);
+    for (const char *name : {"verticalSlider_PEQ1", "verticalSlider_PEQ5"}) {
+        auto *fader = child<QSlider>(name);
+        QCOMPARE(fader->value(), flat);
+        const int handle = handleMiddleY(fader, panel);
+        QVERIFY2(qAbs(middleY(mark, panel) - handle) <= 2,
+                 qPrintable(QStringLiteral("0dB at %1, handle of %2 at %3")
+                                .arg(middleY(mark, panel))
+                                .arg(name)
+                                .arg(handle)));
+    }
 }
 
 QTEST_MAIN(TestOutView)

@@ -87,6 +87,20 @@ inline void fillVaried()
     }
 }
 
+// An image as the store keeps it: each input's 28 graphic-EQ band Q bytes
+// are those of its Q type, 40 (Q 4.0) for type 0 and 80 (Q 8.0) for any other.
+inline QByteArray storedImage(QByteArray image)
+{
+    constexpr int qBytes = 38;
+    constexpr int qType = 122;
+    for (int i = 0; i < AllData::InputCount; ++i) {
+        const int block = i * AllData::InputBlockSize;
+        const char q = image.at(block + qType) != 0 ? 80 : 40;
+        image.replace(block + qBytes, AllData::GeqBands, QByteArray(AllData::GeqBands, q));
+    }
+    return image;
+}
+
 inline QByteArray hexBytes(const char *hex)
 {
     return QByteArray::fromHex(QByteArray(hex));

@@ -62,7 +62,7 @@ void TestDataFile::writeThenImportRestoresTheStore()
     resetStore();
     QCOMPARE(AllData::readDataFile(path("set.vq")), image);
     QVERIFY(AllData::importDataFile(path("set.vq")));
-    QCOMPARE(AllData::buildImage(), image);
+    QCOMPARE(AllData::buildImage(), storedImage(image));
     QCOMPARE(AllData::importImage, image); // kept whole for sending
 }
 

@@ -2,10 +2,14 @@
 #include "storefixture.h"
 #include "variants.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace
 {
@@ -14,18 +18,21 @@ struct FieldCase {
     int offset;
     int width;
     int value;
+    int kept; // what the store holds after reading value
     std::function<void(ChDataBlock &, int)> set;
     std::function<int(const ChDataBlock &)> get;
 };
 
-#define FIELD(expr, offset, width, value)                                                          \
+#define FIELD_KEPT(expr, offset, width, value, kept)                                               \
     {                                                                                              \
 #expr,                                                                                     \
         {                                                                                          \
-            offset, width, value, [](ChDataBlock &d, int v) { d.expr = decltype(d.expr)(v); },     \
+            offset, width, value, kept,                                                            \
+                [](ChDataBlock &d, int v) { d.expr = decltype(d.expr)(v); },                       \
                 [](const ChDataBlock &d) { return int(d.expr); }                                   \
         }                                                                                          \
     }
+#define FIELD(expr, offset, width, value) FIELD_KEPT(expr, offset, width, value, value)
 
 const QList<QPair<const char *, FieldCase>> &fieldCases()
 {
@@ -41,8 +48,9 @@ const QList<QPair<const char *, FieldCase>> &fieldCases()
         FIELD(InCh[1].LPType, 172, 1, 3),
         FIELD(InCh[1].GEQGain[0], 173, 1, 240),
         FIELD(InCh[1].GEQGain[27], 200, 1, 17),
-        FIELD(InCh[1].GEQQ[0], 201, 1, 41),
-        FIELD(InCh[1].GEQQ[27], 228, 1, 80),
+        // Band Q bytes follow the Q type (0 here) when read.
+        FIELD_KEPT(InCh[1].GEQQ[0], 201, 1, 41, 40),
+        FIELD_KEPT(InCh[1].GEQQ[27], 228, 1, 80, 40),
         FIELD(InCh[1].GEQFreq[0], 229, 2, 20),
         FIELD(InCh[1].GEQFreq[27], 283, 2, 20000),
         FIELD(InCh[1].GEQQType, 285, 1, 1),
@@ -138,6 +146,8 @@ private slots:
     void shortImageChangesNothing();
     void longImageKeepsTheRest();
     void fieldsOutsideTheImageKeepTheirValues();
+    void arrivingGeqQFollowsType_data();
+    void arrivingGeqQFollowsType();
     void channelBlocksMatchTheImage();
     void channelBlockOfUnknownChannelIsEmpty();
     void deviceVariant_data();
@@ -182,9 +192,9 @@ void TestImage::fieldIsReadFromItsOffset()
     const QByteArray sent = image;
     AllData::parseImage(image);
     QVERIFY(image.isEmpty());
-    QCOMPARE(field.get(AllData::ChData), field.value);
+    QCOMPARE(field.get(AllData::ChData), field.kept);
     // Nothing else was touched by the byte.
-    QCOMPARE(AllData::buildImage(), sent);
+    QCOMPARE(AllData::buildImage(), storedImage(sent));
 }
 
 void TestImage::variedParameterSetRoundTrips()
@@ -196,7 +206,7 @@ void TestImage::variedParameterSetRoundTrips()
     resetStore();
     AllData::parseImage(image);
     QVERIFY(image.isEmpty());
-    QCOMPARE(AllData::buildImage(), saved);
+    QCOMPARE(AllData::buildImage(), storedImage(saved));
     const ChDataBlock &after = AllData::ChData;
     QCOMPARE(after.InCh[2].Delay, before.InCh[2].Delay);
     QCOMPARE(after.InCh[3].GEQFreq[27], before.InCh[3].GEQFreq[27]);
@@ -217,10 +227,11 @@ void TestImage::anyImageBytesRoundTrip()
     QByteArray image(AllData::ImageSize, '\0');
     for (char &byte : image)
         byte = char(random.bounded(256));
-    // Every byte survives, negative delays (high bit set) included.
+    // Every byte survives, negative delays (high bit set) included; only the
+    // band Q bytes follow their type.
     QByteArray data = image;
     AllData::parseImage(data);
-    QCOMPARE(AllData::buildImage().toHex(), image.toHex());
+    QCOMPARE(AllData::buildImage().toHex(), storedImage(image).toHex());
 }
 
 void TestImage::onlyLowByteOfWideFieldsTravels()
@@ -272,7 +283,7 @@ void TestImage::longImageKeepsTheRest()
     resetStore();
     AllData::parseImage(data);
     QCOMPARE(data, QByteArray("\x12\x34", 2));
-    QCOMPARE(AllData::buildImage(), image);
+    QCOMPARE(AllData::buildImage(), storedImage(image));
 }
 
 void TestImage::fieldsOutsideTheImageKeepTheirValues()
@@ -301,6 +312,67 @@ void TestImage::fieldsOutsideTheImageKeepTheirValues()
     QCOMPARE(out.LinkList, QList<int>({5, 6, 7}));
     // The link bytes themselves are image fields and do change.
     QCOMPARE(AllData::ChData.LinkIN[2], quint8(1));
+}
+
+void TestImage::arrivingGeqQFollowsType_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<int>("qType");
+    QTest::addColumn<int>("qByte");
+    QTest::addColumn<int>("kept");
+    for (const bool fromFile : {false, true}) {
+        const QByteArray way = fromFile ? "file, " : "image, ";
+        QTest::newRow(way + "type 1, Q 55") << fromFile << 1 << 55 << 80;
+        QTest::newRow(way + "type 1, Q 40") << fromFile << 1 << 40 << 80;
+        QTest::newRow(way + "type 0, Q 55") << fromFile << 0 << 55 << 40;
+        QTest::newRow(way + "type 0, Q 80") << fromFile << 0 << 80 << 40;
+        QTest::newRow(way + "stray type 7, Q 55") << fromFile << 7 << 55 << 80;
+    }
+}
+
+// An image from the device or from a data file: input B's 28 band Q bytes
+// become those of its Q type; its unused Q slots and every other byte stay,
+// and an imported file is kept as read for sending.
+void TestImage::arrivingGeqQFollowsType()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(int, qType);
+    QFETCH(int, qByte);
+    QFETCH(int, kept);
+    constexpr int inputB = AllData::InputBlockSize;
+    constexpr int bands = AllData::GeqBands;
+    fillVaried();
+    QByteArray image = AllData::buildImage();
+    image[inputB + 122] = char(qType);
+    image.replace(inputB + 38, bands, QByteArray(bands, char(qByte)));
+    resetStore();
+    const quint8 unused[] = {91, 92, 93};
+    std::copy(std::begin(unused), std::end(unused), AllData::ChData.InCh[1].GEQQ + bands);
+
+    if (fromFile) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath("set.vq"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(image), qint64(image.size()));
+        file.close();
+        QVERIFY(AllData::importDataFile(file.fileName()));
+        QCOMPARE(AllData::importImage, image);
+    } else {
+        QByteArray data = image;
+        AllData::parseImage(data);
+    }
+
+    const InChannel &b = AllData::ChData.InCh[1];
+    QCOMPARE(int(b.GEQQType), qType);
+    for (int band = 0; band < bands; ++band)
+        QCOMPARE(int(b.GEQQ[band]), kept);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(b.GEQQ[bands + k], unused[k]);
+    QByteArray blockB = image.mid(inputB, AllData::InputBlockSize);
+    blockB.replace(38, bands, QByteArray(bands, char(kept)));
+    QCOMPARE(AllData::inputBlock(1).toHex(), blockB.toHex());
+    QCOMPARE(AllData::buildImage().toHex(), storedImage(image).toHex());
 }
 
 void TestImage::channelBlocksMatchTheImage()

@@ -46,6 +46,14 @@ bool isOutput(int ch)
     return ch >= 4 && ch <= 11;
 }
 
+// Every band Q of input ch as its Q type sets it: 4.0 for type 0, 8.0 for
+// any other.
+void setGeqQOfType(QByteArray &image, int ch)
+{
+    const int base = inputBase(ch);
+    image.replace(base + 38, 28, QByteArray(28, char(byteAt(image, base + 122) ? 80 : 40)));
+}
+
 // Copies count bytes of payload from index from into image at offset.
 bool put(QByteArray &image, int offset, const QByteArray &payload, int from, int count)
 {
@@ -97,10 +105,9 @@ bool applyEq(QByteArray &image, const QByteArray &p)
         return false;
     }
     case 8:
-        // The Q type sets every band's Q: 4.0 for type 0, 8.0 for the other.
         if (!isInput(ch) || !put(image, inputBase(ch) + 122, p, 3, 1))
             return false;
-        image.replace(inputBase(ch) + 38, 28, QByteArray(28, char(byteAt(p, 3) ? 80 : 40)));
+        setGeqQOfType(image, ch);
         return true;
     default:
         return false;
@@ -236,6 +243,8 @@ bool applyInputReset(QByteArray &image, const QByteArray &p)
 
 FakeProcessor::FakeProcessor(QObject *parent) : QObject(parent), deviceImage(ImageSize, '\0')
 {
+    for (int ch = 0; ch < 4; ++ch)
+        setGeqQOfType(deviceImage, ch);
     clock.start();
     PseudoTerminal::Pair pty;
     if (!PseudoTerminal::open(pty))
@@ -759,6 +768,9 @@ QByteArray FakeProcessor::patternImage(quint32 seed)
         image[inputBase(ch) + 2] = static_cast<char>(byteAt(image, inputBase(ch) + 2) & 0x7F);
     for (int ch = 4; ch < 12; ++ch)
         image[outputBase(ch) + 1] = static_cast<char>(byteAt(image, outputBase(ch) + 1) & 0x7F);
+    // So do the graphic-EQ band Q bytes those of their input's Q type.
+    for (int ch = 0; ch < 4; ++ch)
+        setGeqQOfType(image, ch);
     return image;
 }
 

@@ -61,6 +61,7 @@ public:
     // ---- device state ----
     // The two bytes after F7 in the handshake answer (default 01 00: variant 1).
     void setVariant(quint8 first, quint8 second);
+    // Zeros at first, but for the band Q bytes: 4.0, those of Q type 0.
     QByteArray image() const;
     void setImage(const QByteArray &image);
     // Last F1 F0 x received: true after "go on line", false after "go off line".
@@ -126,7 +127,8 @@ public:
     // the payload changes nothing the image holds.
     // A command for a linked channel applies to its whole group.
     static bool applyPayload(QByteArray &image, const QByteArray &payload);
-    // A deterministic image of arbitrary bytes, delays kept non-negative.
+    // A deterministic image of arbitrary bytes, delays kept non-negative and
+    // band Q bytes those of their Q type, as a device keeps them.
     static QByteArray patternImage(quint32 seed);
 
 private:
