@@ -406,9 +406,10 @@ public:
     // the system's reason in error when the file could not be opened or read
     // (error untouched when the file merely has the wrong size).
     static QByteArray readDataFile(const QString &fileName, QString *error = nullptr);
-    // Reads fileName into importImage and loads a copy into the store; on a
-    // file that is not one image, importImage is emptied, the store untouched
-    // and false returned (error as for readDataFile).
+    // Reads fileName into importImage and loads a copy into the store, whose
+    // band Q bytes importImage then takes too; on a file that is not one
+    // image, importImage is emptied, the store untouched and false returned
+    // (error as for readDataFile).
     static bool importDataFile(const QString &fileName, QString *error = nullptr);
     // buildImage into fileName, which is replaced only once the whole image
     // is on disk; false with the reason in error otherwise.

@@ -31,6 +31,10 @@ bool AllData::importDataFile(const QString &fileName, QString *error)
     }
     QByteArray image = importImage; // parseImage consumes its argument
     parseImage(image);
+    // The device is sent the image as loaded, graphic-EQ band Q bytes
+    // following their type, so that it holds what the pages show.
+    for (int in = 0; in < InputCount; ++in)
+        importImage.replace(in * InputBlockSize, InputBlockSize, inputBlock(in));
     return true;
 }
 

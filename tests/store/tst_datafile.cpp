@@ -63,7 +63,7 @@ void TestDataFile::writeThenImportRestoresTheStore()
     QCOMPARE(AllData::readDataFile(path("set.vq")), image);
     QVERIFY(AllData::importDataFile(path("set.vq")));
     QCOMPARE(AllData::buildImage(), storedImage(image));
-    QCOMPARE(AllData::importImage, image); // kept whole for sending
+    QCOMPARE(AllData::importImage, storedImage(image)); // sent as loaded
 }
 
 void TestDataFile::wrongSizesAreRefused_data()

@@ -332,7 +332,7 @@ void TestImage::arrivingGeqQFollowsType_data()
 
 // An image from the device or from a data file: input B's 28 band Q bytes
 // become those of its Q type; its unused Q slots and every other byte stay,
-// and an imported file is kept as read for sending.
+// and an imported file is sent as loaded.
 void TestImage::arrivingGeqQFollowsType()
 {
     QFETCH(bool, fromFile);
@@ -357,7 +357,7 @@ void TestImage::arrivingGeqQFollowsType()
         QCOMPARE(file.write(image), qint64(image.size()));
         file.close();
         QVERIFY(AllData::importDataFile(file.fileName()));
-        QCOMPARE(AllData::importImage, image);
+        QCOMPARE(AllData::importImage.toHex(), storedImage(image).toHex());
     } else {
         QByteArray data = image;
         AllData::parseImage(data);

@@ -134,6 +134,13 @@ void TestHomePageDevice::importWritesTheProcessor()
     QByteArray file = deviceImage();
     file[100] = char(0x33);
     file[700] = char(0x44);
+    // Input B's band Q bytes disagree with its Q type: the processor gets
+    // those of the type, as the program holds them.
+    constexpr int inputB = AllData::InputBlockSize;
+    file[inputB + 122] = char(1);
+    file.replace(inputB + 38, AllData::GeqBands, QByteArray(AllData::GeqBands, char(55)));
+    QByteArray loaded = file;
+    loaded.replace(inputB + 38, AllData::GeqBands, QByteArray(AllData::GeqBands, char(80)));
     const QString path = dir.filePath("device.vq");
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -143,8 +150,8 @@ void TestHomePageDevice::importWritesTheProcessor()
     answerer->chooseFile(path);
     QTest::mouseClick(child<QToolButton>("toolButton_Import"), Qt::LeftButton);
     QTRY_VERIFY(answerer->texts().contains(QStringLiteral("调用完成!")));
-    QCOMPARE(AllData::buildImage(), file);
-    QTRY_COMPARE_WITH_TIMEOUT(fake->image(), file, 10000);
+    QCOMPARE(AllData::buildImage(), loaded);
+    QTRY_COMPARE_WITH_TIMEOUT(fake->image(), loaded, 10000);
 }
 
 QTEST_MAIN(TestHomePageDevice)
