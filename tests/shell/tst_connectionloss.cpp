@@ -108,6 +108,11 @@ void TestConnectionLoss::levelReportUpdatesLevels()
     fake.sendLevels({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
     QTRY_COMPARE(updated.count(), 2);
     QCOMPARE(AllData::levels[0], 9);
+
+    // A report that comes as a reply answering no write is taken as well.
+    fake.sendRaw(FakeProcessor::replyFrame(9, hex("F2F5") + QByteArray(12, char(0x11))));
+    QTRY_COMPARE(updated.count(), 3);
+    QCOMPARE(AllData::levels[11], 0x11);
 }
 
 void TestConnectionLoss::busyEndRereadsImage()
