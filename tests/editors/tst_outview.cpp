@@ -3,6 +3,7 @@
 // outgoing-data handler; refreshes send nothing.
 
 #include "../workarea/workareafixture.h"
+#include "testmain.h"
 
 #include "alldata.h"
 #include "chartview.h"
@@ -930,5 +931,5 @@ void TestOutView::zeroDbMarkLevelWithTheHandle()
     }
 }
 
-QTEST_MAIN(TestOutView)
+VELMORA_TEST_MAIN(TestOutView)
 #include "tst_outview.moc"

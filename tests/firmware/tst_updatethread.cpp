@@ -1,4 +1,6 @@
 #include "firmwarefixture.h"
+#include "missingport.h"
+#include "testmain.h"
 #include "updatethread.h"
 
 #include <QSerialPort>
@@ -28,6 +30,8 @@ private slots:
     void endFillerFollowsZeroCheck();
     void acknowledgementCheck_data();
     void acknowledgementCheck();
+    void lostAcknowledgementCostsAResend_data();
+    void lostAcknowledgementCostsAResend();
     void handshakeAnswers_data();
     void handshakeAnswers();
     void givesUpOnce_data();
@@ -229,6 +233,40 @@ void TestUpdateThread::acknowledgementCheck()
     QCOMPARE(sim.receivedFile(), file);
     QCOMPARE(sim.faults(), QStringList());
     QCOMPARE(progress, uploadProgress(file.size()));
+    QVERIFY(errors.isEmpty());
+}
+
+void TestUpdateThread::lostAcknowledgementCostsAResend_data()
+{
+    // 300 bytes: data frames 1 to 3, end frame 4.
+    QTest::addColumn<int>("sequence");
+    QTest::newRow("data frame") << 2;
+    QTest::newRow("last data frame") << 3;
+    QTest::newRow("end frame") << 4;
+}
+
+void TestUpdateThread::lostAcknowledgementCostsAResend()
+{
+    QFETCH(int, sequence);
+    makeWorker(30);
+    FakeBootloader sim;
+    sim.loseAck(quint8(sequence));
+    const QByteArray file = patternFile(300);
+
+    start(fileOf(file), sim.portName());
+    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
+    QTRY_COMPARE(progress, uploadProgress(file.size()));
+
+    // The frame came again, the same bytes each time; a resent end frame
+    // carries the filler of the last data frame's acknowledgement still.
+    const QByteArray expected = uploadFrames(file).at(sequence - 1);
+    QVERIFY(sim.dataFramesWithSequence(quint8(sequence)) >= 2);
+    for (const QByteArray &frame : sim.frameBytes()) {
+        if (frame.at(0) == 0x01 && quint8(frame.at(2)) == sequence)
+            QCOMPARE(frame, expected);
+    }
+    QCOMPARE(sim.faults(), QStringList());
+    QCOMPARE(sim.receivedFile(), file);
     QVERIFY(errors.isEmpty());
 }
 
@@ -443,7 +481,7 @@ void TestUpdateThread::refusesBadFile()
 
 void TestUpdateThread::unopenablePortReportsOnce()
 {
-    const QString port = QStringLiteral("/dev/velmora-no-such-port");
+    const QString port = missingPortName();
     LogCapture log("velmora.firmware");
     start(fileOf(patternFile(10)), port);
     QTRY_VERIFY(!errors.isEmpty());
@@ -495,8 +533,9 @@ void TestUpdateThread::teardownFreesPortMidTransfer()
     const int framesBefore = sim.frames().size();
 
     // Marker: a new worker's upload on the same port, with nothing of the
-    // old worker among its frames.
-    makeWorker(Retry);
+    // old worker among its frames. At the usual retry interval: a loaded
+    // machine would draw resends within a short one.
+    makeWorker();
     sim.setSilent(false);
     const QByteArray file = patternFile(200, 9);
     start(fileOf(file), sim.portName());
@@ -506,5 +545,5 @@ void TestUpdateThread::teardownFreesPortMidTransfer()
     QCOMPARE(sim.frameBytes().mid(framesBefore), expected);
 }
 
-QTEST_MAIN(TestUpdateThread)
+VELMORA_TEST_MAIN(TestUpdateThread)
 #include "tst_updatethread.moc"

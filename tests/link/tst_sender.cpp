@@ -2,8 +2,9 @@
 #include "fakeprocessor.h"
 #include "linkharness.h"
 #include "pendingwritequeue.h"
+#include "signalrecorder.h"
+#include "testmain.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using communication::CommunicationExecute;
@@ -79,7 +80,7 @@ private slots:
     void unansweredWriteIsResentFiveTimesThenTimesOut()
     {
         device->setSilent(true);
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         const ComData first = LinkHarness::command(30, QByteArray::fromHex("0904A0"));
         LinkHarness::dispose(port(), first);
         QVERIFY(device->waitForRequests(1));
@@ -111,7 +112,7 @@ private slots:
     void replyAfterThirdResendCompletesWrite()
     {
         device->dropNextRequests(3);
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         dispose(40, QByteArray::fromHex("0806 7F"));
         dispose(41, QByteArray::fromHex("0807 7F"));
         QVERIFY(device->waitForRequests(5, 8000));
@@ -127,8 +128,8 @@ private slots:
     void mismatchedReplyDoesNotStopResends()
     {
         device->setSilent(true);
-        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
-        QSignalSpy stray(LinkHarness::link(), &CommunicationExecute::sigStrayReply);
+        SignalRecorder replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        SignalRecorder stray(LinkHarness::link(), &CommunicationExecute::sigStrayReply);
         dispose(50, QByteArray::fromHex("0904A0"));
         QVERIFY(device->waitForRequests(1));
         device->sendRaw(FakeProcessor::replyFrame(51, QByteArray::fromHex("F70100")));
@@ -154,7 +155,7 @@ private slots:
     void closeStopsResendsAndTimeout()
     {
         device->setSilent(true);
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         dispose(60, QByteArray::fromHex("0904A0"));
         QVERIFY(device->waitForRequests(1));
         LinkHarness::close();
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSender)
+VELMORA_TEST_MAIN(TestSender)
 #include "tst_sender.moc"

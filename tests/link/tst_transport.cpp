@@ -1,10 +1,12 @@
 #include "communicationexecute.h"
 #include "fakeprocessor.h"
 #include "linkharness.h"
+#include "missingport.h"
 #include "pendingwritequeue.h"
+#include "signalrecorder.h"
+#include "testmain.h"
 
 #include <QSerialPort>
-#include <QSignalSpy>
 #include <QtTest>
 
 using communication::CommunicationExecute;
@@ -28,10 +30,10 @@ class TestTransport : public QObject
     Q_OBJECT
 
 private:
-    static QStringList statusTexts(const QSignalSpy &spy)
+    static QStringList statusTexts(const SignalRecorder &status)
     {
         QStringList texts;
-        for (const QList<QVariant> &args : spy)
+        for (const QVariantList &args : status.records())
             texts << args.at(0).toString();
         return texts;
     }
@@ -58,7 +60,7 @@ private slots:
         QVERIFY(LinkHarness::openPort(device.portName()));
         QVERIFY(portIsOpen());
 
-        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        SignalRecorder replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
         device.setVariant(0x03, 0x00);
         LinkHarness::dispose(device.portName(),
                              LinkHarness::command(2, QByteArray::fromHex("FFF7")));
@@ -71,8 +73,8 @@ private slots:
 
     void portThatCannotOpenReportsErrorThenInitError()
     {
-        QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
-        QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
+        SignalRecorder status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
+        QVERIFY(!LinkHarness::openPort(missingPortName()));
         const QStringList texts = statusTexts(status);
         QCOMPARE(texts.last(), QString("SERIAL_INIT_ERROR"));
         QVERIFY(!texts.contains("SERIAL_INIT_DONE"));
@@ -83,14 +85,15 @@ private slots:
     // A port that fails says which port and why, in the system's words.
     void failureNamesPortAndReason()
     {
+        const QString port = missingPortName();
         capturedWarnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
-        QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
+        QVERIFY(!LinkHarness::openPort(port));
         LinkHarness::runInLink([] {});
         qInstallMessageHandler(previous);
-        QSerialPort reference("/dev/velmora-no-such-port");
+        QSerialPort reference(port);
         QVERIFY(!reference.open(QIODevice::ReadWrite));
-        const QStringList lines = capturedWarnings.filter("/dev/velmora-no-such-port");
+        const QStringList lines = capturedWarnings.filter(port);
         QVERIFY2(!lines.isEmpty(), qPrintable(capturedWarnings.join('\n')));
         for (const QString &line : lines)
             QVERIFY2(line.contains(reference.errorString()), qPrintable(line));
@@ -106,8 +109,8 @@ private slots:
                              LinkHarness::command(10, QByteArray::fromHex("FFF7")));
         QVERIFY(first.waitForRequests(1));
 
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
-        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
         QVERIFY(LinkHarness::openPort(second.portName()));
         LinkHarness::dispose(second.portName(),
                              LinkHarness::command(11, QByteArray::fromHex("FFF7")));
@@ -125,7 +128,7 @@ private slots:
     {
         FakeProcessor device;
         QVERIFY(LinkHarness::openPort(device.portName()));
-        QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
+        SignalRecorder status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
         device.vanish();
         QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 3000);
         QTRY_VERIFY(!portIsOpen());
@@ -175,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTransport)
+VELMORA_TEST_MAIN(TestTransport)
 #include "tst_transport.moc"

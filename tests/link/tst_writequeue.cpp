@@ -4,9 +4,10 @@
 #include "hxsenddatahandle.h"
 #include "linkharness.h"
 #include "pendingwritequeue.h"
+#include "signalrecorder.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace
@@ -283,7 +284,7 @@ private slots:
 
     void handlerSignalsOnlyWhatItQueues()
     {
-        QSignalSpy updates(HXSendDatahandle::instance(), &HXSendDatahandle::sigUpdateWrite);
+        SignalRecorder updates(HXSendDatahandle::instance(), &HXSendDatahandle::sigUpdateWrite);
         LinkHarness::dispose(QString(), LinkHarness::command(6, hex("0904A0")));
         LinkHarness::dispose("/dev/pts/90", ComData{{}, hex("FD32E207")});
         LinkHarness::syncHandler();
@@ -429,5 +430,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWriteQueue)
+VELMORA_TEST_MAIN(TestWriteQueue)
 #include "tst_writequeue.moc"

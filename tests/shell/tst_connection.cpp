@@ -4,6 +4,7 @@
 
 #include "connectionfixture.h"
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include <QLabel>
 
@@ -41,7 +42,7 @@ void TestConnection::connectsPastMissingPort()
     fake.setVariant(0x04, 0x01);
     const QByteArray image = deviceImage(7);
     fake.setImage(image);
-    setCandidates(*window, {missingPort, fake.portName()});
+    setCandidates(*window, {missingPortName(), fake.portName()});
     auto *overlay = childNamed<QLabel>(*window, "overlay");
     auto *detect = childNamed<QTimer>(*window, "detectTimer");
     auto *heartbeat = childNamed<QTimer>(*window, "heartbeatTimer");
@@ -129,7 +130,7 @@ void TestConnection::noPortsGivesUpOnce()
 
 void TestConnection::noPortOpensReportsOnce()
 {
-    setCandidates(*window, {missingPort, missingPort + QLatin1Char('2')});
+    setCandidates(*window, {missingPortName(), missingPortName() + QLatin1Char('2')});
     pressConnect(*window);
     QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, 10000);
     QCOMPARE(closer->boxes[0].text, QStringLiteral("联机失败!"));
@@ -239,5 +240,5 @@ void TestConnection::connectWhileConnectedDoesNothing()
     QCOMPARE(AllData::currentDevice, fake.portName());
 }
 
-QTEST_MAIN(TestConnection)
+VELMORA_TEST_MAIN(TestConnection)
 #include "tst_connection.moc"
