@@ -270,25 +270,29 @@ private slots:
     }
 
     // A frame that arrives in parts is held for its own time, counted from its
-    // own header: also long after the link started, and while the link's
-    // event loop turns several times between the parts.
+    // own header: also long after the link started, after the same source's
+    // earlier frames were cut or given up, and while the link's event loop
+    // turns several times between the parts.
     void heldFrameWaitsItsTime()
     {
         auto *link = LinkHarness::link();
-        // Another source's frame claiming the most is given up first: the
-        // link has then run longer than any frame's time.
-        LinkHarness::runInLink([&] { link->parseIncoming(hex("AD2156 01 9804 00"), "source-e"); });
-        QTRY_COMPARE_WITH_TIMEOUT(heldBytes("source-e"), 0, 5000);
-
         SignalRecorder spy(link, &CommunicationExecute::ReadyRead);
+        // A whole frame, then a frame start claiming the most that is given
+        // up: the link has then run longer than any frame's time.
+        const QByteArray earlier = FakeProcessor::requestFrame(0, hex("F1F4FA7E"));
+        LinkHarness::runInLink(
+            [&] { link->parseIncoming(earlier + hex("AD2156 01 9804 00"), "source-d"); });
+        QTRY_COMPARE_WITH_TIMEOUT(heldBytes("source-d"), 0, 5000);
+        QCOMPARE(spy.count(), 1);
+
         const QByteArray payload = hex("F200") + imageWithHeaders();
         const QByteArray frame = FakeProcessor::requestFrame(0, payload);
         LinkHarness::runInLink([&] { link->parseIncoming(frame.left(600), "source-d"); });
         for (int turn = 0; turn < 5; ++turn)
             LinkHarness::runInLink([] {});
         LinkHarness::runInLink([&] { link->parseIncoming(frame.mid(600), "source-d"); });
-        QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toByteArray(), payload);
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toByteArray(), payload);
     }
 
     // Under steady reports from the device, one report whose length claims
