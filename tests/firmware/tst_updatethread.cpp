@@ -28,6 +28,8 @@ private slots:
     void endFillerFollowsZeroCheck();
     void acknowledgementCheck_data();
     void acknowledgementCheck();
+    void lostAcknowledgementCostsAResend_data();
+    void lostAcknowledgementCostsAResend();
     void handshakeAnswers_data();
     void handshakeAnswers();
     void givesUpOnce_data();
@@ -229,6 +231,41 @@ void TestUpdateThread::acknowledgementCheck()
     QCOMPARE(sim.receivedFile(), file);
     QCOMPARE(sim.faults(), QStringList());
     QCOMPARE(progress, uploadProgress(file.size()));
+    QVERIFY(errors.isEmpty());
+}
+
+void TestUpdateThread::lostAcknowledgementCostsAResend_data()
+{
+    // 300 bytes: data frames 1 to 3, end frame 4.
+    QTest::addColumn<int>("sequence");
+    QTest::newRow("data frame") << 2;
+    QTest::newRow("last data frame") << 3;
+    QTest::newRow("end frame") << 4;
+}
+
+void TestUpdateThread::lostAcknowledgementCostsAResend()
+{
+    QFETCH(int, sequence);
+    constexpr int Retry = 30;
+    makeWorker(Retry);
+    FakeBootloader sim;
+    sim.loseAck(quint8(sequence));
+    const QByteArray file = patternFile(300);
+
+    start(fileOf(file), sim.portName());
+    QVERIFY(sim.waitForComplete(TransferTimeoutMs));
+    QTRY_COMPARE(progress, uploadProgress(file.size()));
+
+    // The frame came again, the same bytes each time; a resent end frame
+    // carries the filler of the last data frame's acknowledgement still.
+    const QByteArray expected = uploadFrames(file).at(sequence - 1);
+    QVERIFY(sim.dataFramesWithSequence(quint8(sequence)) >= 2);
+    for (const QByteArray &frame : sim.frameBytes()) {
+        if (frame.at(0) == 0x01 && quint8(frame.at(2)) == sequence)
+            QCOMPARE(frame, expected);
+    }
+    QCOMPARE(sim.faults(), QStringList());
+    QCOMPARE(sim.receivedFile(), file);
     QVERIFY(errors.isEmpty());
 }
 

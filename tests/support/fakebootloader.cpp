@@ -112,9 +112,13 @@ void FakeBootloader::release()
     holdSequence = -1;
     if (heldAck.isEmpty())
         return;
-    noteAckSent(heldAck);
     write(heldAck);
     heldAck.clear();
+}
+
+void FakeBootloader::loseAck(quint8 sequence)
+{
+    lostAcks.insert(sequence);
 }
 
 void FakeBootloader::setDoubleEndAck(bool twice)
@@ -270,7 +274,8 @@ void FakeBootloader::onHandshake(Frame frame)
             handshakeDone = true;
             complete = false;
             expectedSequence = 1;
-            lastSequence = lastCheck = -1;
+            lastSequence = -1;
+            lastDataChecks.clear();
             dataFrames = 0;
             file.clear();
         }
@@ -294,15 +299,23 @@ void FakeBootloader::onDataFrame(Frame frame)
     if (!handshakeDone)
         fault(QStringLiteral("frame %1 before the handshake").arg(sequence));
     QByteArray ack = acknowledgement(sequence, quint8(count));
+    const bool lost = lostAcks.remove(sequence);
     if (count == 0) {
         if (sequence != expectedSequence && !(complete && sequence == lastSequence))
             fault(QStringLiteral("end frame %1, expected %2").arg(sequence).arg(expectedSequence));
-        if (lastCheck < 0)
+        // Each copy of the end frame is judged by the last data frame's
+        // acknowledgement, never by an acknowledgement of the end frame.
+        const quint8 filler = byteAt(bytes, 4);
+        if (lastDataChecks.isEmpty()) {
             fault(QStringLiteral("end frame before any data"));
-        else if (byteAt(bytes, 4) != quint8(lastCheck - 1))
+        } else if (!lastDataChecks.contains(quint8(filler + 1))) {
+            QStringList expected;
+            for (const quint8 check : qAsConst(lastDataChecks))
+                expected << QString::number(quint8(check - 1));
             fault(QStringLiteral("end frame filler %1, expected %2")
-                      .arg(byteAt(bytes, 4))
-                      .arg(quint8(lastCheck - 1)));
+                      .arg(filler)
+                      .arg(expected.join(QStringLiteral(" or "))));
+        }
         if (!complete) {
             complete = true;
             lastSequence = sequence;
@@ -318,6 +331,7 @@ void FakeBootloader::onDataFrame(Frame frame)
         if (complete)
             fault(QStringLiteral("frame %1 after the end frame").arg(sequence));
         if (sequence == expectedSequence) {
+            lastDataChecks.clear();
             file.append(bytes.mid(4, count));
             lastSequence = sequence;
             expectedSequence = sequence == 255 ? 1 : sequence + 1;
@@ -334,14 +348,16 @@ void FakeBootloader::onDataFrame(Frame frame)
             ack = replacedAcks.take(sequence);
         if (sequence == holdSequence && heldAck.isEmpty()) {
             heldAck = ack;
+            noteDataAck(sequence, ack);
             log.append(frame);
             return;
         }
     }
     if (wrongAcks)
         ack[4] = char(byteAt(ack, 4) + 1);
-    if (!silent) {
-        noteAckSent(ack);
+    if (!silent && !lost) {
+        if (count > 0)
+            noteDataAck(sequence, ack);
         answer(frame, ack);
         // The repeat comes on its own, as a read of its own.
         if (count == 0 && doubleEndAck)
@@ -350,12 +366,16 @@ void FakeBootloader::onDataFrame(Frame frame)
     log.append(frame);
 }
 
-void FakeBootloader::noteAckSent(const QByteArray &ack)
+void FakeBootloader::noteDataAck(quint8 sequence, const QByteArray &ack)
 {
-    // The end frame's filler follows the last acknowledgement the program
-    // could accept.
-    if (ack.size() >= 5 && byteAt(ack, 4) == checkByte(byteAt(ack, 2), byteAt(ack, 3)))
-        lastCheck = byteAt(ack, 4);
+    // The end frame's filler follows the acknowledgement the program took
+    // for the last data frame. Which one it took of several it could take
+    // (a replaced one and the one to a resend) cannot be told from here.
+    const bool takeable = ack.size() >= 5 && byteAt(ack, 0) == 0x01 && byteAt(ack, 1) == 0x01 &&
+                          byteAt(ack, 2) == sequence &&
+                          byteAt(ack, 4) == checkByte(sequence, byteAt(ack, 3));
+    if (takeable && !lastDataChecks.contains(byteAt(ack, 4)))
+        lastDataChecks.append(byteAt(ack, 4));
 }
 
 void FakeBootloader::fault(const QString &what)

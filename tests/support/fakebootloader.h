@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMultiMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,8 @@ class QTimer;
 //
 // Misbehaviour on request: stay silent, answer wrongly, answer the handshake
 // with a script of stage bytes, replace one acknowledgement, hold one back,
-// split its answers into small reads, answer the end frame or the second
-// handshake request twice, vanish.
+// lose one, split its answers into small reads, answer the end frame or the
+// second handshake request twice, vanish.
 //
 // For timing it can pace both directions to a line rate (a pseudo-terminal
 // has none of its own) and delay each answer.
@@ -64,6 +65,9 @@ public:
     // waits until release().
     void holdAck(quint8 sequence);
     void release();
+    // The first acknowledgement of the data or end frame with this sequence
+    // number is lost on the line: sent, never read by the program.
+    void loseAck(quint8 sequence);
     // Answers go out in reads of at most bytes, gapMs apart.
     void setChunking(int bytes, int gapMs);
     void setDoubleEndAck(bool twice);
@@ -111,7 +115,7 @@ private:
     void onHandshake(Frame frame);
     void onDataFrame(Frame frame);
     void answer(Frame &frame, const QByteArray &bytes);
-    void noteAckSent(const QByteArray &ack);
+    void noteDataAck(quint8 sequence, const QByteArray &ack);
     void fault(const QString &what);
     void schedule(qint64 dueUs, std::function<void()> action);
     void runDue();
@@ -138,6 +142,7 @@ private:
     bool wrongAcks = false;
     QList<quint8> handshakeScript;
     QHash<quint8, QByteArray> replacedAcks;
+    QSet<quint8> lostAcks;
     int chunkBytes = 0;
     int chunkGapMs = 0;
     bool doubleEndAck = false;
@@ -156,7 +161,9 @@ private:
     bool complete = false;
     int expectedSequence = 1;
     int lastSequence = -1;
-    int lastCheck = -1;
+    // Check bytes of the acknowledgements sent for the latest data frame that
+    // the program could take: one, unless one was replaced.
+    QList<quint8> lastDataChecks;
     int dataFrames = 0;
     QByteArray file;
 };
