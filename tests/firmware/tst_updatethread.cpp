@@ -532,8 +532,9 @@ void TestUpdateThread::teardownFreesPortMidTransfer()
     const int framesBefore = sim.frames().size();
 
     // Marker: a new worker's upload on the same port, with nothing of the
-    // old worker among its frames.
-    makeWorker(Retry);
+    // old worker among its frames. At the usual retry interval: a loaded
+    // machine would draw resends within a short one.
+    makeWorker();
     sim.setSilent(false);
     const QByteArray file = patternFile(200, 9);
     start(fileOf(file), sim.portName());
