@@ -2,10 +2,12 @@
 #include "fakeprocessor.h"
 #include "framecutter.h"
 #include "linkharness.h"
+#include "signalrecorder.h"
 
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 using communication::CommunicationExecute;
 
@@ -26,10 +28,10 @@ int heldBytes(const QString &source)
     return held;
 }
 
-QList<QByteArray> payloadsOf(const QSignalSpy &spy)
+QList<QByteArray> payloadsOf(const SignalRecorder &replies)
 {
     QList<QByteArray> payloads;
-    for (const QList<QVariant> &args : spy)
+    for (const QVariantList &args : replies.records())
         payloads << args.at(0).toByteArray();
     return payloads;
 }
@@ -54,7 +56,7 @@ class TestParser : public QObject
 
 private:
     FakeProcessor *device = nullptr;
-    QSignalSpy *replies = nullptr;
+    std::unique_ptr<SignalRecorder> replies;
 
 private slots:
     void init()
@@ -62,13 +64,14 @@ private slots:
         LinkHarness::close();
         device = new FakeProcessor(this);
         QVERIFY(LinkHarness::openPort(device->portName()));
-        replies = new QSignalSpy(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        replies =
+            std::make_unique<SignalRecorder>(LinkHarness::link(), &CommunicationExecute::ReadyRead);
     }
 
     void cleanup()
     {
         LinkHarness::close();
-        delete replies;
+        replies.reset();
         delete device;
     }
 
@@ -180,7 +183,7 @@ private slots:
     void implausibleLengthIsNotWaitedFor()
     {
         auto *link = LinkHarness::link();
-        QSignalSpy spy(link, &CommunicationExecute::ReadyRead);
+        SignalRecorder spy(link, &CommunicationExecute::ReadyRead);
         const QByteArray bytes =
             hex("AD2156 01 FFFF 00") + FakeProcessor::requestFrame(0, hex("F1F4FA7E"));
         // Handed on by the very call that brings it: no silence is needed.
@@ -276,7 +279,7 @@ private slots:
         LinkHarness::runInLink([&] { link->parseIncoming(hex("AD2156 01 9804 00"), "source-e"); });
         QTRY_COMPARE_WITH_TIMEOUT(heldBytes("source-e"), 0, 5000);
 
-        QSignalSpy spy(link, &CommunicationExecute::ReadyRead);
+        SignalRecorder spy(link, &CommunicationExecute::ReadyRead);
         const QByteArray payload = hex("F200") + imageWithHeaders();
         const QByteArray frame = FakeProcessor::requestFrame(0, payload);
         LinkHarness::runInLink([&] { link->parseIncoming(frame.left(600), "source-d"); });
@@ -293,7 +296,7 @@ private slots:
     // go on, long before they could fill the claim.
     void corruptedLengthCostsOnlyItsFrame()
     {
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         constexpr int corrupted = 4;
         constexpr int last = 40; // 36 reports after it: 756 bytes, short of the claim
         SteadyLevelReports reports(*device, corrupted, last, 100);
@@ -324,7 +327,7 @@ private slots:
         auto *link = LinkHarness::link();
         const QByteArray a = FakeProcessor::requestFrame(0, hex("F2F5AA"));
         const QByteArray b = FakeProcessor::requestFrame(0, hex("F2F5BB"));
-        QSignalSpy spy(link, &CommunicationExecute::ReadyRead);
+        SignalRecorder spy(link, &CommunicationExecute::ReadyRead);
         LinkHarness::runInLink([&] {
             link->parseIncoming(a.left(5), "source-a");
             link->parseIncoming(b.left(4), "source-b");

@@ -2,8 +2,8 @@
 #include "fakeprocessor.h"
 #include "linkharness.h"
 #include "pendingwritequeue.h"
+#include "signalrecorder.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using communication::CommunicationExecute;
@@ -79,7 +79,7 @@ private slots:
     void unansweredWriteIsResentFiveTimesThenTimesOut()
     {
         device->setSilent(true);
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         const ComData first = LinkHarness::command(30, QByteArray::fromHex("0904A0"));
         LinkHarness::dispose(port(), first);
         QVERIFY(device->waitForRequests(1));
@@ -111,7 +111,7 @@ private slots:
     void replyAfterThirdResendCompletesWrite()
     {
         device->dropNextRequests(3);
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         dispose(40, QByteArray::fromHex("0806 7F"));
         dispose(41, QByteArray::fromHex("0807 7F"));
         QVERIFY(device->waitForRequests(5, 8000));
@@ -127,7 +127,7 @@ private slots:
     void mismatchedReplyDoesNotStopResends()
     {
         device->setSilent(true);
-        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        SignalRecorder replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
         dispose(50, QByteArray::fromHex("0904A0"));
         QVERIFY(device->waitForRequests(1));
         device->sendRaw(FakeProcessor::replyFrame(51, QByteArray::fromHex("F70100")));
@@ -149,7 +149,7 @@ private slots:
     void closeStopsResendsAndTimeout()
     {
         device->setSilent(true);
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
         dispose(60, QByteArray::fromHex("0904A0"));
         QVERIFY(device->waitForRequests(1));
         LinkHarness::close();

@@ -2,9 +2,9 @@
 #include "fakeprocessor.h"
 #include "linkharness.h"
 #include "pendingwritequeue.h"
+#include "signalrecorder.h"
 
 #include <QSerialPort>
-#include <QSignalSpy>
 #include <QtTest>
 
 using communication::CommunicationExecute;
@@ -28,10 +28,10 @@ class TestTransport : public QObject
     Q_OBJECT
 
 private:
-    static QStringList statusTexts(const QSignalSpy &spy)
+    static QStringList statusTexts(const SignalRecorder &status)
     {
         QStringList texts;
-        for (const QList<QVariant> &args : spy)
+        for (const QVariantList &args : status.records())
             texts << args.at(0).toString();
         return texts;
     }
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(LinkHarness::openPort(device.portName()));
         QVERIFY(portIsOpen());
 
-        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        SignalRecorder replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
         device.setVariant(0x03, 0x00);
         LinkHarness::dispose(device.portName(),
                              LinkHarness::command(2, QByteArray::fromHex("FFF7")));
@@ -71,7 +71,7 @@ private slots:
 
     void portThatCannotOpenReportsErrorThenInitError()
     {
-        QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
+        SignalRecorder status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
         QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
         const QStringList texts = statusTexts(status);
         QCOMPARE(texts.last(), QString("SERIAL_INIT_ERROR"));
@@ -106,8 +106,8 @@ private slots:
                              LinkHarness::command(10, QByteArray::fromHex("FFF7")));
         QVERIFY(first.waitForRequests(1));
 
-        QSignalSpy timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
-        QSignalSpy replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
+        SignalRecorder timeouts(LinkHarness::link(), &CommunicationExecute::sigWriteTimeout);
+        SignalRecorder replies(LinkHarness::link(), &CommunicationExecute::ReadyRead);
         QVERIFY(LinkHarness::openPort(second.portName()));
         LinkHarness::dispose(second.portName(),
                              LinkHarness::command(11, QByteArray::fromHex("FFF7")));
@@ -125,7 +125,7 @@ private slots:
     {
         FakeProcessor device;
         QVERIFY(LinkHarness::openPort(device.portName()));
-        QSignalSpy status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
+        SignalRecorder status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
         device.vanish();
         QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 3000);
         QTRY_VERIFY(!portIsOpen());

@@ -4,9 +4,9 @@
 #include "hxsenddatahandle.h"
 #include "linkharness.h"
 #include "pendingwritequeue.h"
+#include "signalrecorder.h"
 
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace
@@ -283,7 +283,7 @@ private slots:
 
     void handlerSignalsOnlyWhatItQueues()
     {
-        QSignalSpy updates(HXSendDatahandle::instance(), &HXSendDatahandle::sigUpdateWrite);
+        SignalRecorder updates(HXSendDatahandle::instance(), &HXSendDatahandle::sigUpdateWrite);
         LinkHarness::dispose(QString(), LinkHarness::command(6, hex("0904A0")));
         LinkHarness::dispose("/dev/pts/90", ComData{{}, hex("FD32E207")});
         LinkHarness::syncHandler();

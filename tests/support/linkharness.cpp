@@ -3,12 +3,12 @@
 #include "communicationexecute.h"
 #include "fakeprocessor.h"
 #include "hxsenddatahandle.h"
+#include "signalrecorder.h"
 #include "waituntil.h"
 
 #include <QDebug>
 #include <QMetaObject>
 #include <QSerialPort>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace LinkHarness
@@ -34,19 +34,18 @@ namespace
 {
 
 // Init(port, 115200) once; the statuses the link reported. Polls rather
-// than QSignalSpy::wait, which misses a report made before it starts.
+// than waiting for the next report, which may come before the wait starts.
 QStringList tryOpen(const QString &port, int timeoutMs)
 {
     auto *l = link();
-    QSignalSpy status(l, &communication::CommunicationExecute::sigDeviceStatus);
+    SignalRecorder status(l, &communication::CommunicationExecute::sigDeviceStatus);
     QMetaObject::invokeMethod(
         l, [l, port] { l->onDeviceInit(port, 115200); }, Qt::QueuedConnection);
     QStringList texts;
     waitUntil(
         [&] {
-            for (const QList<QVariant> &args : status)
+            for (const QVariantList &args : status.take())
                 texts << args.at(0).toString();
-            status.clear();
             return texts.contains("SERIAL_INIT_DONE") || texts.contains("SERIAL_INIT_ERROR");
         },
         timeoutMs);

@@ -15,6 +15,7 @@ class CommunicationExecute;
 
 // Drives the program's real device link from a test, the way the main window
 // does: through queued calls into the link thread and the handler thread.
+// Their signals come from those threads: a SignalRecorder watches them.
 namespace LinkHarness
 {
 
