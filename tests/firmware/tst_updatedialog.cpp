@@ -1,5 +1,6 @@
 #include "firmwarefixture.h"
 #include "messageboxes.h"
+#include "missingport.h"
 #include "updatedialog.h"
 #include "updatethread.h"
 
@@ -22,7 +23,6 @@ constexpr int ShortRetry = 30;
 const QString NoAnswer = QStringLiteral("设备没有响应");
 const QString Completed = QStringLiteral("更新已经完成");
 const QString WaitForUpdate = QStringLiteral("请等待固件更新完成!");
-const QString NoSuchPort = QStringLiteral("/dev/velmora-no-such-port");
 } // namespace
 
 class TestUpdateDialog : public QObject
@@ -201,8 +201,7 @@ void TestUpdateDialog::triesPortsInTurn()
     FakeBootloader bootloader;
     const QByteArray file = patternFile(300);
     // A port that cannot be opened takes one turn, not two.
-    prepare({silent.portName(), QStringLiteral("/dev/velmora-no-such-port"), bootloader.portName()},
-            file, ShortRetry);
+    prepare({silent.portName(), missingPortName(), bootloader.portName()}, file, ShortRetry);
     QList<int> barWhileBoxOpen;
     reader = std::make_unique<MessageBoxAnswerer>(
         [&] { barWhileBoxOpen << child<QProgressBar>("progressBar")->value(); });
@@ -336,7 +335,7 @@ void TestUpdateDialog::reportsUnopenablePorts_data()
 {
     QTest::addColumn<bool>("silentFirst");
     QTest::addColumn<QString>("text");
-    const QString unopened = QStringLiteral("无法打开串口: ") + NoSuchPort;
+    const QString unopened = QStringLiteral("无法打开串口: ") + missingPortName();
     QTest::newRow("only port") << false << unopened;
     QTest::newRow("after a silent port") << true << NoAnswer + QLatin1Char('\n') + unopened;
 }
@@ -347,7 +346,7 @@ void TestUpdateDialog::reportsUnopenablePorts()
     QFETCH(QString, text);
     FakeBootloader silent;
     silent.setSilent(true);
-    QStringList ports{NoSuchPort};
+    QStringList ports{missingPortName()};
     if (silentFirst)
         ports.prepend(silent.portName());
     prepare(ports, patternFile(300), ShortRetry);

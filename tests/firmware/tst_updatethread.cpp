@@ -1,4 +1,5 @@
 #include "firmwarefixture.h"
+#include "missingport.h"
 #include "updatethread.h"
 
 #include <QSerialPort>
@@ -480,7 +481,7 @@ void TestUpdateThread::refusesBadFile()
 
 void TestUpdateThread::unopenablePortReportsOnce()
 {
-    const QString port = QStringLiteral("/dev/velmora-no-such-port");
+    const QString port = missingPortName();
     LogCapture log("velmora.firmware");
     start(fileOf(patternFile(10)), port);
     QTRY_VERIFY(!errors.isEmpty());

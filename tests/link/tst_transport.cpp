@@ -1,6 +1,7 @@
 #include "communicationexecute.h"
 #include "fakeprocessor.h"
 #include "linkharness.h"
+#include "missingport.h"
 #include "pendingwritequeue.h"
 #include "signalrecorder.h"
 
@@ -72,7 +73,7 @@ private slots:
     void portThatCannotOpenReportsErrorThenInitError()
     {
         SignalRecorder status(LinkHarness::link(), &CommunicationExecute::sigDeviceStatus);
-        QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
+        QVERIFY(!LinkHarness::openPort(missingPortName()));
         const QStringList texts = statusTexts(status);
         QCOMPARE(texts.last(), QString("SERIAL_INIT_ERROR"));
         QVERIFY(!texts.contains("SERIAL_INIT_DONE"));
@@ -83,14 +84,15 @@ private slots:
     // A port that fails says which port and why, in the system's words.
     void failureNamesPortAndReason()
     {
+        const QString port = missingPortName();
         capturedWarnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
-        QVERIFY(!LinkHarness::openPort("/dev/velmora-no-such-port"));
+        QVERIFY(!LinkHarness::openPort(port));
         LinkHarness::runInLink([] {});
         qInstallMessageHandler(previous);
-        QSerialPort reference("/dev/velmora-no-such-port");
+        QSerialPort reference(port);
         QVERIFY(!reference.open(QIODevice::ReadWrite));
-        const QStringList lines = capturedWarnings.filter("/dev/velmora-no-such-port");
+        const QStringList lines = capturedWarnings.filter(port);
         QVERIFY2(!lines.isEmpty(), qPrintable(capturedWarnings.join('\n')));
         for (const QString &line : lines)
             QVERIFY2(line.contains(reference.errorString()), qPrintable(line));

@@ -8,6 +8,7 @@
 
 #include "communicationexecute.h"
 #include "fakeprocessor.h"
+#include "missingport.h"
 #include "startup.h"
 
 #include <QtTest>
@@ -15,7 +16,6 @@
 namespace connection
 {
 
-inline const QString missingPort = QStringLiteral("/dev/velmora-no-such-port");
 constexpr int connectTimeoutMs = 15000;
 
 inline QByteArray hex(const char *text)

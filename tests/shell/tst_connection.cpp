@@ -41,7 +41,7 @@ void TestConnection::connectsPastMissingPort()
     fake.setVariant(0x04, 0x01);
     const QByteArray image = deviceImage(7);
     fake.setImage(image);
-    setCandidates(*window, {missingPort, fake.portName()});
+    setCandidates(*window, {missingPortName(), fake.portName()});
     auto *overlay = childNamed<QLabel>(*window, "overlay");
     auto *detect = childNamed<QTimer>(*window, "detectTimer");
     auto *heartbeat = childNamed<QTimer>(*window, "heartbeatTimer");
@@ -129,7 +129,7 @@ void TestConnection::noPortsGivesUpOnce()
 
 void TestConnection::noPortOpensReportsOnce()
 {
-    setCandidates(*window, {missingPort, missingPort + QLatin1Char('2')});
+    setCandidates(*window, {missingPortName(), missingPortName() + QLatin1Char('2')});
     pressConnect(*window);
     QTRY_COMPARE_WITH_TIMEOUT(closer->boxes.size(), 1, 10000);
     QCOMPARE(closer->boxes[0].text, QStringLiteral("联机失败!"));
