@@ -3,6 +3,7 @@
 // the cases in which nothing may be copied.
 
 #include "dialogfixture.h"
+#include "testmain.h"
 
 #include "copyparamview.h"
 #include "variants.h"
@@ -502,5 +503,5 @@ void TestCopyParamView::languageChangeBackToInputs()
     QCOMPARE(reader->texts(), QStringList{"输入A copy to 输入B"});
 }
 
-QTEST_MAIN(TestCopyParamView)
+VELMORA_TEST_MAIN(TestCopyParamView)
 #include "tst_copyparamview.moc"

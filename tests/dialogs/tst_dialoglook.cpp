@@ -2,6 +2,7 @@
 // button on a frame, ticks that show, in both languages.
 
 #include "dialogfixture.h"
+#include "testmain.h"
 #include "variants.h"
 
 #include <QCheckBox>
@@ -142,5 +143,5 @@ void TestDialogLook::ticksShow()
     }
 }
 
-QTEST_MAIN(TestDialogLook)
+VELMORA_TEST_MAIN(TestDialogLook)
 #include "tst_dialoglook.moc"

@@ -2,6 +2,7 @@
 // link bytes and the device's link table; grids rebuilt from link bytes.
 
 #include "dialogfixture.h"
+#include "testmain.h"
 
 #include "appevent.h"
 #include "linksettingview.h"
@@ -483,5 +484,5 @@ void TestLinkSettingView::languageChange()
     QCOMPARE(view->findChild<QLabel *>("label_InputA")->text(), QStringLiteral("输入 A="));
 }
 
-QTEST_MAIN(TestLinkSettingView)
+VELMORA_TEST_MAIN(TestLinkSettingView)
 #include "tst_linksettingview.moc"

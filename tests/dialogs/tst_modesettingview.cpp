@@ -3,6 +3,7 @@
 // the refusals without a device or under a lock.
 
 #include "dialogfixture.h"
+#include "testmain.h"
 
 #include "appevent.h"
 #include "modesettingview.h"
@@ -282,5 +283,5 @@ void TestModeSettingView::languageChange()
              QStringLiteral("Store current data to the device"));
 }
 
-QTEST_MAIN(TestModeSettingView)
+VELMORA_TEST_MAIN(TestModeSettingView)
 #include "tst_modesettingview.moc"

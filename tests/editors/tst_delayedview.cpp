@@ -3,6 +3,7 @@
 // the variant and the read-only routing display.
 
 #include "../workarea/workareafixture.h"
+#include "testmain.h"
 
 #include "alldata.h"
 #include "delayedview.h"
@@ -491,5 +492,5 @@ void TestDelayedView::languageChangeRenewsTitles()
     QTRY_COMPARE(child<QGroupBox>("groupBox_PreventNoiseA")->title(), QString("防啸叫"));
 }
 
-QTEST_MAIN(TestDelayedView)
+VELMORA_TEST_MAIN(TestDelayedView)
 #include "tst_delayedview.moc"

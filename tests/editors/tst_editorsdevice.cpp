@@ -3,6 +3,7 @@
 // edits on both pages the processor holds the program's parameter image.
 
 #include "../workarea/connectedwindowtest.h"
+#include "testmain.h"
 
 #include "chartview.h"
 #include "dlineedit.h"
@@ -238,5 +239,5 @@ void TestEditorsDevice::typedValueReachesTheProcessorAsShown()
     QTRY_VERIFY_WITH_TIMEOUT(deviceMatchesStore(), 10000);
 }
 
-QTEST_MAIN(TestEditorsDevice)
+VELMORA_TEST_MAIN(TestEditorsDevice)
 #include "tst_editorsdevice.moc"

@@ -4,6 +4,7 @@
 // program's own.
 
 #include "inputpagefixture.h"
+#include "testmain.h"
 
 #include "../workarea/connectedwindowtest.h"
 
@@ -230,5 +231,5 @@ void TestInputPageDevice::sessionOnAllInputControlsReachesTheProcessor()
     QCOMPARE(fake->badFrames(), 0);
 }
 
-QTEST_MAIN(TestInputPageDevice)
+VELMORA_TEST_MAIN(TestInputPageDevice)
 #include "tst_inputpagedevice.moc"

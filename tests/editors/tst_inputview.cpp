@@ -3,6 +3,7 @@
 // change to the outgoing-data handler; refreshes only show.
 
 #include "inputpagefixture.h"
+#include "testmain.h"
 
 #include "chartview.h"
 #include "comp_view.h"
@@ -1227,5 +1228,5 @@ void TestInputView::languageChangeSetsRunTimeTexts()
     QCOMPARE(child<QLabel>("label_InputDBA")->text(), QStringLiteral("[dBu]"));
 }
 
-QTEST_MAIN(TestInputView)
+VELMORA_TEST_MAIN(TestInputView)
 #include "tst_inputview.moc"

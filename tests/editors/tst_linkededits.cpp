@@ -6,6 +6,7 @@
 // edited channel only.
 
 #include "inputpagefixture.h"
+#include "testmain.h"
 
 #include "../workarea/connectedwindowtest.h"
 
@@ -494,5 +495,5 @@ void TestLinkedEdits::homePage()
     runRow(HomePage, "page_Home");
 }
 
-QTEST_MAIN(TestLinkedEdits)
+VELMORA_TEST_MAIN(TestLinkedEdits)
 #include "tst_linkededits.moc"

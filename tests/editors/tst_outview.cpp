@@ -3,6 +3,7 @@
 // outgoing-data handler; refreshes send nothing.
 
 #include "../workarea/workareafixture.h"
+#include "testmain.h"
 
 #include "alldata.h"
 #include "chartview.h"
@@ -859,5 +860,5 @@ void TestOutView::languageChangeRenewsRunTimeTexts()
     QTRY_COMPARE(child<QPushButton>("pushButton_CompressorReset")->text(), QString("压缩器复位"));
 }
 
-QTEST_MAIN(TestOutView)
+VELMORA_TEST_MAIN(TestOutView)
 #include "tst_outview.moc"

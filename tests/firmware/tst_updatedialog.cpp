@@ -1,6 +1,7 @@
 #include "firmwarefixture.h"
 #include "messageboxes.h"
 #include "missingport.h"
+#include "testmain.h"
 #include "updatedialog.h"
 #include "updatethread.h"
 
@@ -409,5 +410,5 @@ void TestUpdateDialog::deletingFreesPort()
     QVERIFY(portIsFree(sim.portName()));
 }
 
-QTEST_MAIN(TestUpdateDialog)
+VELMORA_TEST_MAIN(TestUpdateDialog)
 #include "tst_updatedialog.moc"

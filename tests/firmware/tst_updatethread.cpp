@@ -1,5 +1,6 @@
 #include "firmwarefixture.h"
 #include "missingport.h"
+#include "testmain.h"
 #include "updatethread.h"
 
 #include <QSerialPort>
@@ -545,5 +546,5 @@ void TestUpdateThread::teardownFreesPortMidTransfer()
     QCOMPARE(sim.frameBytes().mid(framesBefore), expected);
 }
 
-QTEST_MAIN(TestUpdateThread)
+VELMORA_TEST_MAIN(TestUpdateThread)
 #include "tst_updatethread.moc"

@@ -3,6 +3,7 @@
 #include "framecutter.h"
 #include "linkharness.h"
 #include "signalrecorder.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -413,5 +414,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParser)
+VELMORA_TEST_MAIN(TestParser)
 #include "tst_parser.moc"

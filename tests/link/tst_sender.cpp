@@ -3,6 +3,7 @@
 #include "linkharness.h"
 #include "pendingwritequeue.h"
 #include "signalrecorder.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSender)
+VELMORA_TEST_MAIN(TestSender)
 #include "tst_sender.moc"

@@ -5,6 +5,7 @@
 #include "fakeprocessor.h"
 #include "hxsenddatahandle.h"
 #include "linkharness.h"
+#include "testmain.h"
 
 #include <QPointer>
 #include <QSerialPort>
@@ -54,5 +55,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShutdown)
+VELMORA_TEST_MAIN(TestShutdown)
 #include "tst_shutdown.moc"

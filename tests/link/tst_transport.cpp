@@ -4,6 +4,7 @@
 #include "missingport.h"
 #include "pendingwritequeue.h"
 #include "signalrecorder.h"
+#include "testmain.h"
 
 #include <QSerialPort>
 #include <QtTest>
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTransport)
+VELMORA_TEST_MAIN(TestTransport)
 #include "tst_transport.moc"

@@ -5,6 +5,7 @@
 #include "linkharness.h"
 #include "pendingwritequeue.h"
 #include "signalrecorder.h"
+#include "testmain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -429,5 +430,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWriteQueue)
+VELMORA_TEST_MAIN(TestWriteQueue)
 #include "tst_writequeue.moc"

@@ -1,6 +1,7 @@
 #include "alldata.h"
 #include "changepasswordview.h"
 #include "messageboxes.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -263,5 +264,5 @@ void TestChangePassWordView::builtInEnglishShowsEnglish()
     QCoreApplication::removeTranslator(&english);
 }
 
-QTEST_MAIN(TestChangePassWordView)
+VELMORA_TEST_MAIN(TestChangePassWordView)
 #include "tst_changepasswordview.moc"

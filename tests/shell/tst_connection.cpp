@@ -4,6 +4,7 @@
 
 #include "connectionfixture.h"
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include <QLabel>
 
@@ -239,5 +240,5 @@ void TestConnection::connectWhileConnectedDoesNothing()
     QCOMPARE(AllData::currentDevice, fake.portName());
 }
 
-QTEST_MAIN(TestConnection)
+VELMORA_TEST_MAIN(TestConnection)
 #include "tst_connection.moc"

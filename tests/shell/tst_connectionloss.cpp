@@ -3,6 +3,7 @@
 
 #include "connectionfixture.h"
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include "qprogressindicator.h"
 
@@ -449,5 +450,5 @@ void TestConnectionLoss::rejectedHandshakeKeepsVariant()
     QCOMPARE(AllData::currentDevice, fake.portName());
 }
 
-QTEST_MAIN(TestConnectionLoss)
+VELMORA_TEST_MAIN(TestConnectionLoss)
 #include "tst_connectionloss.moc"

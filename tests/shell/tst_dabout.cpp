@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "dabout.h"
+#include "testmain.h"
 
 #include <QTextBrowser>
 #include <QTranslator>
@@ -90,5 +91,5 @@ void TestDAbout::form()
     QVERIFY(font.kerning());
 }
 
-QTEST_MAIN(TestDAbout)
+VELMORA_TEST_MAIN(TestDAbout)
 #include "tst_dabout.moc"

@@ -1,4 +1,5 @@
 #include "deviceview.h"
+#include "testmain.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -190,5 +191,5 @@ void TestDeviceView::captionsFollowTheLanguage()
     QTRY_COMPARE(captions(), QStringList({"连接类型：", "设备ID：", "数目", "隐藏"}));
 }
 
-QTEST_MAIN(TestDeviceView)
+VELMORA_TEST_MAIN(TestDeviceView)
 #include "tst_deviceview.moc"

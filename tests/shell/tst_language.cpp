@@ -5,6 +5,7 @@
 #include "mainwindowprobe.h"
 #include "messageboxes.h"
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include "dabout.h"
 #include "functionview.h"
@@ -300,5 +301,5 @@ void TestLanguage::dialogsFirstOpenedAfterASwitchFollowIt()
     QCOMPARE(label->text(), chinese);
 }
 
-QTEST_MAIN(TestLanguage)
+VELMORA_TEST_MAIN(TestLanguage)
 #include "tst_language.moc"

@@ -3,6 +3,7 @@
 // locked, the refusals, and the way out when both locks come from a device.
 
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include "changepasswordview.h"
 #include "functionview.h"
@@ -468,5 +469,5 @@ void TestLocks::bothLocksFromDeviceCanBeCleared()
     QVERIFY(fake.waitForPayload(QByteArray::fromHex("E30300")));
 }
 
-QTEST_MAIN(TestLocks)
+VELMORA_TEST_MAIN(TestLocks)
 #include "tst_locks.moc"

@@ -4,6 +4,7 @@
 
 #include "mainwindowprobe.h"
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include "functionview.h"
 #include "modesettingview.h"
@@ -530,5 +531,5 @@ void TestMainWindow::catalogues()
     QVERIFY(startup::catalogueFor(2).isEmpty());
 }
 
-QTEST_MAIN(TestMainWindow)
+VELMORA_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,4 +1,5 @@
 #include "settingview.h"
+#include "testmain.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -93,5 +94,5 @@ void TestSettingView::builtInEnglish()
     QCOMPARE(view.windowTitle(), QString("System Setting"));
 }
 
-QTEST_MAIN(TestSettingView)
+VELMORA_TEST_MAIN(TestSettingView)
 #include "tst_settingview.moc"

@@ -2,6 +2,7 @@
 // they open, the frames their results send, each result acted on once.
 
 #include "shellwindowtest.h"
+#include "testmain.h"
 
 #include "copyparamview.h"
 #include "dabout.h"
@@ -390,5 +391,5 @@ void TestToolBar::updateRunsModallyOffLine()
     QVERIFY(reader->boxes.isEmpty());
 }
 
-QTEST_MAIN(TestToolBar)
+VELMORA_TEST_MAIN(TestToolBar)
 #include "tst_toolbar.moc"

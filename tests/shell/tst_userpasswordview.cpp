@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "messageboxes.h"
+#include "testmain.h"
 #include "userpasswordview.h"
 
 #include <QLabel>
@@ -245,5 +246,5 @@ void TestUserPassWordView::formBuiltInEnglishShowsEnglish()
     QCoreApplication::removeTranslator(&english);
 }
 
-QTEST_MAIN(TestUserPassWordView)
+VELMORA_TEST_MAIN(TestUserPassWordView)
 #include "tst_userpasswordview.moc"

@@ -1,4 +1,5 @@
 #include "appevent.h"
+#include "testmain.h"
 
 #include <QSet>
 #include <QThread>
@@ -89,5 +90,5 @@ void TestAppEvent::eachSignalReachesOnlyItsListener()
     QCOMPARE(outputNoLink.count(), which == 3 ? 1 : 0);
 }
 
-QTEST_MAIN(TestAppEvent)
+VELMORA_TEST_MAIN(TestAppEvent)
 #include "tst_appevent.moc"

@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -661,5 +662,5 @@ void TestConversions::resets()
     QCOMPARE(gotIn.toHex(' '), AllData::inputBlock(0).toHex(' '));
 }
 
-QTEST_MAIN(TestConversions)
+VELMORA_TEST_MAIN(TestConversions)
 #include "tst_conversions.moc"

@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "storefixture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -291,5 +292,5 @@ void TestEncoder::extraArgumentsAreIgnored()
     QCOMPARE(AllData::encodePayload(CmdGain, 0, 7, 8, 9, 10, 11).toHex(), QByteArray("0900a0"));
 }
 
-QTEST_MAIN(TestEncoder)
+VELMORA_TEST_MAIN(TestEncoder)
 #include "tst_encoder.moc"

@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "storefixture.h"
+#include "testmain.h"
 
 #include <QThread>
 #include <QtTest>
@@ -336,5 +337,5 @@ void TestFrames::comDataCrossesThreads()
     QVERIFY(thread.wait(5000));
 }
 
-QTEST_MAIN(TestFrames)
+VELMORA_TEST_MAIN(TestFrames)
 #include "tst_frames.moc"

@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "storefixture.h"
+#include "testmain.h"
 #include "variants.h"
 
 #include <QRandomGenerator>
@@ -387,5 +388,5 @@ void TestImage::channelsOfVariant()
     AllData::DeviceType.clear();
 }
 
-QTEST_MAIN(TestImage)
+VELMORA_TEST_MAIN(TestImage)
 #include "tst_image.moc"

@@ -1,5 +1,6 @@
 #include "alldata.h"
 #include "storefixture.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -383,5 +384,5 @@ void TestLinkPropagation::graphicEqQTypeReachesTheGroup()
     QCOMPARE(snapshot(AllData::ChData.OutCh[0]), output);
 }
 
-QTEST_MAIN(TestLinkPropagation)
+VELMORA_TEST_MAIN(TestLinkPropagation)
 #include "tst_linkpropagation.moc"

@@ -1,4 +1,5 @@
 #include "alldata.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,5 +150,5 @@ void TestSettings::unwritablePlaceReportsFailure()
     QVERIFY(value.isNull());
 }
 
-QTEST_MAIN(TestSettings)
+VELMORA_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

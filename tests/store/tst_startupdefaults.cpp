@@ -1,6 +1,7 @@
 // The start-up values of the parameter set, written without any window.
 
 #include "startupdefaults.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartupDefaults)
+VELMORA_TEST_MAIN(TestStartupDefaults)
 #include "tst_startupdefaults.moc"

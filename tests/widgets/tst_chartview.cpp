@@ -1,4 +1,5 @@
 #include "chartview.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -1007,5 +1008,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartview)
+VELMORA_TEST_MAIN(TestChartview)
 #include "tst_chartview.moc"

@@ -1,4 +1,5 @@
 #include "comp_view.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompView)
+VELMORA_TEST_MAIN(TestCompView)
 #include "tst_comp_view.moc"

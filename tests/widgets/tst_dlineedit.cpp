@@ -1,4 +1,5 @@
 #include "dlineedit.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDLineEdit)
+VELMORA_TEST_MAIN(TestDLineEdit)
 #include "tst_dlineedit.moc"

@@ -1,4 +1,5 @@
 #include "eqmath.h"
+#include "testmain.h"
 
 #include <QtTest>
 #include <cmath>
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEqMath)
+VELMORA_TEST_MAIN(TestEqMath)
 #include "tst_eqmath.moc"

@@ -1,4 +1,5 @@
 #include "levelview.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLevelView)
+VELMORA_TEST_MAIN(TestLevelView)
 #include "tst_levelview.moc"

@@ -1,4 +1,5 @@
 #include "qprogressindicator.h"
+#include "testmain.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQProgressIndicator)
+VELMORA_TEST_MAIN(TestQProgressIndicator)
 #include "tst_qprogressindicator.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "tqwidget.h"
 
 #include <QAction>
@@ -448,5 +449,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTQWidget)
+VELMORA_TEST_MAIN(TestTQWidget)
 #include "tst_tqwidget.moc"

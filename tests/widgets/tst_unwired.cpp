@@ -1,4 +1,5 @@
 #include "signalmaptool.h"
+#include "testmain.h"
 #include "tqdrawline.h"
 #include "tqlineedit.h"
 
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUnwired)
+VELMORA_TEST_MAIN(TestUnwired)
 #include "tst_unwired.moc"

@@ -2,6 +2,7 @@
 // area's tool buttons, with the dialogs and message boxes answered as a user
 // would.
 
+#include "testmain.h"
 #include "workareafixture.h"
 
 #include "functionview.h"
@@ -387,5 +388,5 @@ void TestDataFiles::inputLockBlocksKeysAndWheel()
     QCOMPARE(AllData::ChData.OutCh[0].Gain, quint8(161));
 }
 
-QTEST_MAIN(TestDataFiles)
+VELMORA_TEST_MAIN(TestDataFiles)
 #include "tst_datafiles.moc"

@@ -1,6 +1,7 @@
 // The work area: tool buttons, page switching, channel marks, device
 // variants, link indicators and the link table.
 
+#include "testmain.h"
 #include "workareafixture.h"
 
 #include "startup.h"
@@ -870,5 +871,5 @@ void TestFunctionView::refreshAllRedrawsRouteLines()
     QVERIFY(routeLineShown(home, 3, 5, inputD));
 }
 
-QTEST_MAIN(TestFunctionView)
+VELMORA_TEST_MAIN(TestFunctionView)
 #include "tst_functionview.moc"

@@ -3,6 +3,7 @@
 // must bring the processor's parameter image to the program's own.
 
 #include "connectedwindowtest.h"
+#include "testmain.h"
 
 #include "dlineedit.h"
 #include "fakeprocessor.h"
@@ -147,5 +148,5 @@ void TestHomePageDevice::importWritesTheProcessor()
     QTRY_COMPARE_WITH_TIMEOUT(fake->image(), file, 10000);
 }
 
-QTEST_MAIN(TestHomePageDevice)
+VELMORA_TEST_MAIN(TestHomePageDevice)
 #include "tst_homepagedevice.moc"

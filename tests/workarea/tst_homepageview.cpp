@@ -1,6 +1,7 @@
 // The home page: mutes, gains, signal source and generator, focus mark,
 // routing on the overlay, level meters and device variants.
 
+#include "testmain.h"
 #include "workareafixture.h"
 
 #include "startup.h"
@@ -623,5 +624,5 @@ void TestHomePageView::connectionLabelAndLanguage()
     QCOMPARE(status->text(), QStringLiteral("设备未连接"));
 }
 
-QTEST_MAIN(TestHomePageView)
+VELMORA_TEST_MAIN(TestHomePageView)
 #include "tst_homepageview.moc"

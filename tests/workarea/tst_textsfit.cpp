@@ -1,6 +1,7 @@
 // Every text of the work area, the home page and the password dialogs fits
 // the size its form fixes, in Chinese and in English, with the interface font.
 
+#include "testmain.h"
 #include "workareafixture.h"
 
 #include "changepasswordview.h"
@@ -259,5 +260,5 @@ void TestTextsFit::inputPage()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
-QTEST_MAIN(TestTextsFit)
+VELMORA_TEST_MAIN(TestTextsFit)
 #include "tst_textsfit.moc"
