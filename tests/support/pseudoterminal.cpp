@@ -1,4 +1,7 @@
 #include "pseudoterminal.h"
+#include "waituntil.h"
+
+#include <QSerialPort>
 
 #include <climits>
 #include <fcntl.h>
@@ -8,6 +11,18 @@
 
 namespace PseudoTerminal
 {
+
+namespace
+{
+
+// Whether no other process holds Qt Serial Port's lock on the name.
+bool unlocked(const QString &path)
+{
+    QSerialPort probe(path);
+    return probe.open(QIODevice::ReadWrite) || probe.error() != QSerialPort::PermissionError;
+}
+
+} // namespace
 
 bool open(Pair &pair)
 {
@@ -24,6 +39,10 @@ bool open(Pair &pair)
     ::cfmakeraw(&raw);
     ::tcsetattr(pair.slave, TCSANOW, &raw);
     ::fcntl(pair.master, F_SETFL, ::fcntl(pair.master, F_GETFL) | O_NONBLOCK);
+    // Test programs run side by side: the number of a terminal another one
+    // has just closed can come back here while its port lock, taken by the
+    // name, is still in place for an instant.
+    waitUntil([&] { return unlocked(pair.slavePath); }, 5000);
     return true;
 }
 

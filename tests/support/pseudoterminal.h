@@ -16,8 +16,9 @@ struct Pair {
     QString slavePath; // "/dev/pts/N"
 };
 
-// A raw pair with a non-blocking master. The slave stays open here as well,
-// so the master never sees a hang-up between the program's openings.
+// A raw pair with a non-blocking master, its name free of other processes'
+// port locks. The slave stays open here as well, so the master never sees a
+// hang-up between the program's openings.
 bool open(Pair &pair);
 void close(Pair &pair);
 // Everything the master can read now.
