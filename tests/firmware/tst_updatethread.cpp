@@ -248,7 +248,8 @@ void TestUpdateThread::lostAcknowledgementCostsAResend_data()
 void TestUpdateThread::lostAcknowledgementCostsAResend()
 {
     QFETCH(int, sequence);
-    makeWorker(30);
+    constexpr int Retry = 30;
+    makeWorker(Retry);
     FakeBootloader sim;
     sim.loseAck(quint8(sequence));
     const QByteArray file = patternFile(300);
