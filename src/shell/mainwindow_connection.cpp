@@ -41,6 +41,11 @@ const QByteArray busyPrefix = QByteArray::fromHex("F1F4FA");
 constexpr char busyBegins = char(0x7E);
 constexpr char busyEnds = char(0x7F);
 
+bool isParameterImage(const QByteArray &payload)
+{
+    return payload.size() >= 2 && payload.at(0) == dataReply && payload.at(1) == imageReply;
+}
+
 // Command arguments.
 constexpr int queryHandshake = 0xF7;
 constexpr int queryReadAll = 0xF2;
@@ -162,11 +167,10 @@ void MainWindow::CommunicationData(QByteArray buf, QString string)
         resetWatchdog->start();
     if (buf.at(0) == busyReply) {
         handleBusyReport(buf);
-    } else if (buf.at(0) == dataReply && buf.size() >= 2) {
-        if (buf.at(1) == levelReport)
-            handleLevelReport(buf);
-        else if (buf.at(1) == imageReply)
-            handleParameterImage(buf);
+    } else if (isParameterImage(buf)) {
+        handleParameterImage(buf);
+    } else if (buf.at(0) == dataReply && buf.size() >= 2 && buf.at(1) == levelReport) {
+        handleLevelReport(buf);
     }
 }
 
@@ -175,7 +179,7 @@ void MainWindow::CommunicationData(QByteArray buf, QString string)
 // that comes this way (reports, late handshake answers) is dispatched as usual.
 void MainWindow::handleStrayReply(const QByteArray &payload, const QString &source, quint8 seq)
 {
-    if (payload.size() >= 2 && payload.at(0) == dataReply && payload.at(1) == imageReply) {
+    if (isParameterImage(payload)) {
         qCWarning(lcShell).noquote() << "ignored a parameter image from" << source
                                      << "that answers no read-all, sequence byte"
                                      << QString::number(seq, 16).rightJustified(2, '0');
